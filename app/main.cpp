@@ -1,0 +1,7 @@
+#include <cstdio>
+
+// Placeholder until the engine's host exists.
+int main() {
+  std::puts("Panzer");
+  return 0;
+}
