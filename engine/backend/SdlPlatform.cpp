@@ -1,0 +1,56 @@
+// SDL side of the platform seam: asset reads, folders, locales, browser.
+
+#include "engine/backend/Platform.h"
+
+#include <SDL.h>
+
+namespace engine::backend {
+
+std::optional<std::string> ReadAssetFile(const std::string& path) {
+  SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+  if (!rw) return std::nullopt;
+  std::string data;
+  const Sint64 size = SDL_RWsize(rw);
+  if (size > 0) data.reserve(static_cast<size_t>(size));
+  char buffer[16384];
+  for (;;) {
+    const size_t got = SDL_RWread(rw, buffer, 1, sizeof buffer);
+    if (got == 0) break;
+    data.append(buffer, got);
+  }
+  SDL_RWclose(rw);
+  return data;
+}
+
+std::string ExecutableDir() {
+  char* base = SDL_GetBasePath();
+  if (!base) return "";
+  std::string dir = base;
+  SDL_free(base);
+  return dir;
+}
+
+std::string UserDataDir() {
+  char* pref = SDL_GetPrefPath("Tanks", "Tanks");
+  if (!pref) return "";
+  std::string dir = pref;
+  SDL_free(pref);
+  return dir;
+}
+
+std::vector<std::string> PreferredLocales() {
+  std::vector<std::string> out;
+  SDL_Locale* locales = SDL_GetPreferredLocales();
+  if (!locales) return out;
+  for (SDL_Locale* l = locales; l->language; ++l) {
+    std::string name = l->language;
+    if (l->country) name += std::string("_") + l->country;
+    out.push_back(name);
+  }
+  SDL_free(locales);
+  return out;
+}
+
+bool OpenUrl(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
+
+}  // namespace engine::backend
