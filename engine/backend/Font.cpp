@@ -1,0 +1,277 @@
+#include "engine/Font.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <tuple>
+#include <vector>
+
+#include "engine/backend/AssetRead.h"
+#include "engine/backend/DrawLog.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kMinSize = 1;
+constexpr int kMaxSize = 300;
+// Enough for every label of a busy screen in a few sizes; the oldest half goes when full.
+constexpr std::size_t kMaxCachedLines = 2048;
+
+// A font file held in memory (SDL_ttf reads glyphs from it lazily) and its opened sizes.
+struct Face {
+  std::string file;
+  std::string bytes;
+  int index = 0;
+  std::map<int, TTF_Font*> sizes;
+
+  TTF_Font* At(int size) {
+    if (auto it = sizes.find(size); it != sizes.end()) return it->second;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    TTF_Font* f = rw ? TTF_OpenFontIndexRW(rw, 1, size, index) : nullptr;
+    if (!f) DrawLog("Font: cannot open " + file + " at size " + std::to_string(size) + ": " + TTF_GetError());
+    sizes[size] = f;
+    return f;
+  }
+};
+
+struct Fonts {
+  bool searched = false;
+  std::unique_ptr<Face> main;
+  std::unique_ptr<Face> fallback;
+  struct Cached {
+    TexturePtr texture;
+    std::uint64_t lastUse = 0;
+  };
+  std::map<std::tuple<int, int, std::string>, Cached> lines;
+  std::uint64_t useClock = 0;
+};
+
+Fonts& State() {
+  static Fonts fonts;
+  return fonts;
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& file) {
+  SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+  if (!rw) return std::nullopt;
+  std::string out;
+  Sint64 size = SDL_RWsize(rw);
+  if (size > 0) {
+    out.resize(static_cast<std::size_t>(size));
+    out.resize(SDL_RWread(rw, out.data(), 1, out.size()));
+  }
+  SDL_RWclose(rw);
+  if (out.empty()) return std::nullopt;
+  return out;
+}
+
+std::unique_ptr<Face> OpenFirst(const std::vector<std::string>& files, const std::string& asset) {
+  auto face = std::make_unique<Face>();
+  if (!asset.empty()) {
+    if (auto bytes = ReadAssetBytes(asset)) {
+      face->file = asset;
+      face->bytes = std::move(*bytes);
+    }
+  }
+  for (std::size_t i = 0; face->bytes.empty() && i < files.size(); ++i) {
+    if (auto bytes = ReadWholeFile(files[i])) {
+      face->file = files[i];
+      face->bytes = std::move(*bytes);
+    }
+  }
+  if (face->bytes.empty()) return nullptr;
+  return face;
+}
+
+Fonts& Ready() {
+  Fonts& f = State();
+  if (f.searched) return f;
+  f.searched = true;
+  if (!TTF_WasInit() && TTF_Init() != 0) {
+    DrawLog(std::string("Font: SDL_ttf does not start: ") + TTF_GetError());
+    return f;
+  }
+  std::vector<std::string> mainFiles;
+  if (const char* env = std::getenv("TANKS_FONT"); env && *env) mainFiles.push_back(env);
+  for (const char* dir : {"/usr/share/fonts/opentype/noto", "/usr/share/fonts/noto-cjk",
+                          "/usr/share/fonts/google-noto-cjk", "/usr/share/fonts/truetype/noto",
+                          "/usr/share/fonts/opentype/noto-cjk", "/usr/local/share/fonts"})
+    mainFiles.push_back(std::string(dir) + "/NotoSansCJK-Regular.ttc");
+  f.main = OpenFirst(mainFiles, "Fonts/NotoSansCJK-Regular.ttc");
+  std::vector<std::string> fallbackFiles = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                                            "/usr/share/fonts/dejavu/DejaVuSans.ttf",
+                                            "/usr/share/fonts/TTF/DejaVuSans.ttf",
+                                            "/usr/local/share/fonts/DejaVuSans.ttf"};
+  f.fallback = OpenFirst(fallbackFiles, "Fonts/DejaVuSans.ttf");
+  if (!f.main && f.fallback) f.main = std::move(f.fallback);
+  if (!f.main) DrawLog("Font: no font file found; text will not be drawn");
+  return f;
+}
+
+// Decodes UTF-8 into code points; a byte that starts no valid sequence becomes '?'.
+std::vector<std::uint32_t> Decode(std::string_view s) {
+  std::vector<std::uint32_t> out;
+  std::size_t i = 0;
+  while (i < s.size()) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    int len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+    std::uint32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
+    bool ok = len > 0 && i + len <= s.size();
+    for (int k = 1; ok && k < len; ++k) {
+      unsigned char cc = static_cast<unsigned char>(s[i + k]);
+      ok = (cc & 0xC0) == 0x80;
+      cp = (cp << 6) | (cc & 0x3F);
+    }
+    // Overlong forms, surrogates and values past Unicode are not text either.
+    static constexpr std::uint32_t kMinForLength[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (ok && (cp < kMinForLength[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))) ok = false;
+    if (!ok) {
+      out.push_back('?');
+      ++i;
+    } else {
+      out.push_back(cp);
+      i += len;
+    }
+  }
+  return out;
+}
+
+std::string Encode(const std::vector<std::uint32_t>& cps) {
+  std::string out;
+  for (std::uint32_t cp : cps) {
+    if (cp < 0x80) {
+      out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+      out += static_cast<char>(0xC0 | (cp >> 6));
+      out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+      out += static_cast<char>(0xE0 | (cp >> 12));
+      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+      out += static_cast<char>(0xF0 | (cp >> 18));
+      out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+  }
+  return out;
+}
+
+bool Covers(TTF_Font* font, const std::vector<std::uint32_t>& cps) {
+  for (std::uint32_t cp : cps)
+    if (cp >= 0x20 && !TTF_GlyphIsProvided32(font, cp)) return false;
+  return true;
+}
+
+// Picks the face for a string (0 main, 1 fallback) and the clean UTF-8 to hand to SDL_ttf.
+TTF_Font* Pick(std::string_view utf8, int size, int& faceIndex, std::string& clean) {
+  Fonts& f = Ready();
+  if (!f.main) return nullptr;
+  std::vector<std::uint32_t> cps = Decode(utf8);
+  // Control characters draw as nothing; tabs count as a space.
+  for (auto& cp : cps)
+    if (cp == '\t') cp = ' ';
+  std::erase_if(cps, [](std::uint32_t cp) { return cp < 0x20; });
+  clean = Encode(cps);
+  TTF_Font* main = f.main->At(size);
+  faceIndex = 0;
+  if (main && !Covers(main, cps) && f.fallback) {
+    if (TTF_Font* fb = f.fallback->At(size); fb && Covers(fb, cps)) {
+      faceIndex = 1;
+      return fb;
+    }
+  }
+  return main;
+}
+
+}  // namespace
+
+bool Font::Available() { return Ready().main != nullptr; }
+
+std::string Font::MainFontFile() {
+  Fonts& f = Ready();
+  return f.main ? f.main->file : std::string();
+}
+
+float Font::LineWidth(std::string_view utf8, int size) {
+  if (utf8.empty()) return 0.0f;
+  size = std::clamp(size, kMinSize, kMaxSize);
+  int face = 0;
+  std::string clean;
+  TTF_Font* font = Pick(utf8, size, face, clean);
+  if (!font || clean.empty()) return 0.0f;
+  int w = 0, h = 0;
+  if (TTF_SizeUTF8(font, clean.c_str(), &w, &h) != 0) return 0.0f;
+  return static_cast<float>(w);
+}
+
+float Font::LineHeight(int size) {
+  size = std::clamp(size, kMinSize, kMaxSize);
+  Fonts& f = Ready();
+  TTF_Font* font = f.main ? f.main->At(size) : nullptr;
+  return font ? static_cast<float>(TTF_FontLineSkip(font)) : static_cast<float>(size);
+}
+
+TexturePtr Font::RenderLine(std::string_view utf8, int size) {
+  if (utf8.empty()) return nullptr;
+  size = std::clamp(size, kMinSize, kMaxSize);
+  int face = 0;
+  std::string clean;
+  TTF_Font* font = Pick(utf8, size, face, clean);
+  if (!font || clean.empty()) return nullptr;
+  Fonts& f = State();
+  auto key = std::make_tuple(face, size, clean);
+  if (auto it = f.lines.find(key); it != f.lines.end()) {
+    it->second.lastUse = ++f.useClock;
+    return it->second.texture;
+  }
+  SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, clean.c_str(), SDL_Color{255, 255, 255, 255});
+  TexturePtr tex;
+  if (rendered) {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(rendered);
+    if (rgba) {
+      Bitmap b(rgba->w, rgba->h);
+      SDL_LockSurface(rgba);
+      for (int y = 0; y < rgba->h; ++y)
+        std::copy_n(static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch, rgba->w * 4,
+                    &b.Bytes()[static_cast<std::size_t>(y) * rgba->w * 4]);
+      SDL_UnlockSurface(rgba);
+      SDL_FreeSurface(rgba);
+      tex = std::make_shared<Texture>("text:" + clean, std::move(b));
+    }
+  }
+  if (f.lines.size() >= kMaxCachedLines) {
+    // Keep the most recently used half.
+    std::vector<std::uint64_t> uses;
+    for (auto& [k, v] : f.lines) uses.push_back(v.lastUse);
+    std::nth_element(uses.begin(), uses.begin() + uses.size() / 2, uses.end());
+    std::uint64_t cut = uses[uses.size() / 2];
+    std::erase_if(f.lines, [cut](const auto& kv) { return kv.second.lastUse < cut; });
+  }
+  f.lines[key] = {tex, ++f.useClock};
+  return tex;
+}
+
+bool Font::CanDraw(std::string_view utf8) {
+  Fonts& f = Ready();
+  std::vector<std::uint32_t> cps = Decode(utf8);
+  std::erase_if(cps, [](std::uint32_t cp) { return cp < 0x20; });
+  for (Face* face : {f.main.get(), f.fallback.get()}) {
+    TTF_Font* font = face ? face->At(16) : nullptr;
+    if (font && Covers(font, cps)) return true;
+  }
+  return false;
+}
+
+void Font::ClearCache() { State().lines.clear(); }
+
+std::size_t Font::CachedLineCount() { return State().lines.size(); }
+
+}  // namespace engine
