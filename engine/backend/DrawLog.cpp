@@ -1,9 +1,9 @@
 #include "engine/backend/DrawLog.h"
 
-#include <cstdio>
+#include "engine/Log.h"
 
 namespace engine {
 
-void DrawLog(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
+void DrawLog(const std::string& line) { Log::Write(line); }
 
 }  // namespace engine

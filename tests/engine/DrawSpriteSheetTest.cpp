@@ -11,8 +11,14 @@ namespace {
 
 class DrawSpriteSheet : public ::testing::Test {
  protected:
-  void SetUp() override { SpriteSheet::ClearCache(); }
-  void TearDown() override { SpriteSheet::ClearCache(); }
+  void SetUp() override {
+    drawtest::UseTestAssets();
+    SpriteSheet::ClearCache();
+  }
+  void TearDown() override {
+    SpriteSheet::ClearCache();
+    engine::Resources::Reset();
+  }
 };
 
 // A 64x32 picture: left half red, right half blue.

@@ -1,7 +1,7 @@
 #pragma once
 
-// Helpers for the drawing tests: pictures and sheet descriptions written under
-// the build's generated asset root, where the engine looks for assets.
+// Helpers for the drawing tests: pictures and sheet descriptions written into
+// a folder of the build tree that the tests make the engine's only asset root.
 
 #include <filesystem>
 #include <fstream>
@@ -10,10 +10,17 @@
 #include <gtest/gtest.h>
 
 #include "engine/Bitmap.h"
+#include "engine/Resources.h"
 
 namespace drawtest {
 
-inline std::filesystem::path AssetRoot() { return std::filesystem::path(TANKS_BINARY_DIR) / "assets"; }
+inline std::filesystem::path AssetRoot() { return std::filesystem::path(TANKS_BINARY_DIR) / "test-draw-assets"; }
+
+// Makes the test folder the only asset root (call engine::Resources::Reset() after).
+inline void UseTestAssets() {
+  std::filesystem::create_directories(AssetRoot());
+  engine::Resources::SetRoots({AssetRoot().string()});
+}
 
 // Writes FILE (relative to the asset root, with extension) holding the text.
 inline void WriteAsset(const std::string& file, const std::string& contents) {
