@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
-#include <cstdio>
+
+#include "core/UserStaticData.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
 
 std::map<std::string, std::string> TextManager::sDictionary;
 std::vector<std::pair<int, int>> TextManager::noDictionary;
@@ -42,16 +44,7 @@ constexpr const char* kEnglishTable = "Text/english";
 
 void LogLine(const std::string& line)
 {
-    std::fprintf(stderr, "%s\n", line.c_str());
-}
-
-std::string Lower(std::string_view text)
-{
-    std::string out(text);
-    for (char& c : out) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return out;
+    engine::Log::Write(line);
 }
 
 }  // namespace
@@ -127,7 +120,7 @@ int TextManager::LanguageToIndex(int language)
     return 0;
 }
 
-std::string TextManager::TablePath(int languageCode, std::string_view systemLanguage)
+std::string TextManager::TablePath(int languageCode, engine::SystemLanguage systemLanguage)
 {
     if (languageCode == 0) {
         return TablePathForSystemLanguage(systemLanguage);
@@ -140,49 +133,24 @@ std::string TextManager::TablePath(int languageCode, std::string_view systemLang
     return kEnglishTable;
 }
 
-std::string TextManager::TablePathForSystemLanguage(std::string_view systemLanguage)
+std::string TextManager::TablePathForSystemLanguage(engine::SystemLanguage systemLanguage)
 {
-    const std::string lang = Lower(systemLanguage);
-    // Language part of a locale code: "pt-BR" -> "pt", "zh_Hant_TW" -> "zh".
-    const std::string base = lang.substr(0, lang.find_first_of("-_"));
-    const std::string rest = base.size() < lang.size() ? lang.substr(base.size() + 1) : std::string();
-
-    struct Match {
-        const char* iso;
-        const char* name;
-        const char* table;
-    };
-    static constexpr std::array<Match, 10> kMatches = {{
-        {"ja", "japanese", "Text/japanese"},
-        {"de", "german", "Text/german"},
-        {"ru", "russian", "Text/russian"},
-        {"uk", "ukrainian", "Text/ukrainian"},
-        {"es", "spanish", "Text/spanish"},
-        {"fr", "french", "Text/french"},
-        {"it", "italian", "Text/italian"},
-        {"pt", "portuguese", "Text/portuguese"},
-        {"ko", "korean", "Text/korean"},
-        {"en", "english", "Text/english"},
-    }};
-    for (const Match& match : kMatches) {
-        if (base == match.iso || lang == match.name) {
-            return match.table;
-        }
+    using engine::SystemLanguage;
+    switch (systemLanguage) {
+    case SystemLanguage::Japanese: return "Text/japanese";
+    case SystemLanguage::German: return "Text/german";
+    case SystemLanguage::Russian: return "Text/russian";
+    case SystemLanguage::Ukrainian: return "Text/ukrainian";
+    case SystemLanguage::Spanish: return "Text/spanish";
+    case SystemLanguage::French: return "Text/french";
+    case SystemLanguage::Italian: return "Text/italian";
+    case SystemLanguage::Portuguese: return "Text/portuguese";
+    case SystemLanguage::Korean: return "Text/korean";
+    case SystemLanguage::Chinese:
+    case SystemLanguage::ChineseSimplified: return "Text/chinese";
+    case SystemLanguage::ChineseTraditional: return "Text/traditionalChinese";
+    default: return kEnglishTable;
     }
-
-    // Chinese: traditional script by its script or region code, or by name.
-    if (base == "zh") {
-        const bool traditional = rest.find("hant") != std::string::npos || rest.find("tw") == 0 ||
-                                 rest.find("hk") == 0 || rest.find("mo") == 0;
-        return traditional ? "Text/traditionalChinese" : "Text/chinese";
-    }
-    if (lang == "chinese" || lang == "chinesesimplified" || lang == "chinese (simplified)") {
-        return "Text/chinese";
-    }
-    if (lang == "chinesetraditional" || lang == "chinese (traditional)") {
-        return "Text/traditionalChinese";
-    }
-    return kEnglishTable;
 }
 
 std::map<std::string, std::string> TextManager::ParseTable(std::string_view text,
@@ -255,4 +223,36 @@ void TextManager::Reset()
 {
     sDictionary.clear();
     noDictionary.clear();
+}
+
+void TextManager::Init()
+{
+    noDictionary.clear();
+    for (const LanguageEntry& entry : kLanguages) {
+        noDictionary.emplace_back(entry.position, entry.code);
+    }
+
+    const std::string path = TablePath(UserStaticData::Language, engine::App::GetSystemLanguage());
+    sDictionary.clear();
+
+    const std::optional<std::string> text = engine::Resources::LoadText(path);
+    if (!text) {
+        LogLine("TextManager: missing language table " + path);
+    } else if (LoadTable(*text, path) || path == kEnglishTable) {
+        // A broken English table has nothing to fall back to: its
+        // well-formed entries are kept.
+        return;
+    }
+    if (path == kEnglishTable) {
+        return;
+    }
+
+    const std::optional<std::string> english = engine::Resources::LoadText(kEnglishTable);
+    if (!english) {
+        // Keep what the chosen table gave, if anything.
+        LogLine("TextManager: missing language table " + std::string(kEnglishTable));
+        return;
+    }
+    LogLine("TextManager: using " + std::string(kEnglishTable) + " instead of " + path);
+    LoadTable(*english, kEnglishTable);
 }

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/App.h"
+
 // The localised texts. One language table per language, a text asset of
 // lines "KEY<tab>text"; the table of the player's language is loaded into a
 // map and looked up by the member names of KEY. A missing text never stops a
@@ -35,6 +37,11 @@ public:
 
     TextManager() = delete;
 
+    // Fills the language list and loads the table of the profile's Language
+    // (code 0: by the system language). A missing table, or one that breaks
+    // the format, is logged and the English table is loaded in its place.
+    static void Init();
+
     // The text of key in the current language. A key without an entry logs
     // "error key = " and the key's name, and gives the empty text.
     static std::string Get(KEY key);
@@ -58,14 +65,11 @@ public:
     static const std::vector<std::string_view>& KeyNames();
 
     // Resource path of the table for a language code, such as "Text/italian";
-    // code 0 picks by systemLanguage (see TablePathForSystemLanguage); an
-    // unknown code gives "Text/english".
-    static std::string TablePath(int languageCode, std::string_view systemLanguage);
-    // Resource path of the table for a system language, given as an ISO 639
-    // code with an optional region or script ("pt", "pt-BR", "zh-Hant",
-    // "zh_TW") or as an English language name ("Portuguese"); any language
-    // without its own table gives "Text/english".
-    static std::string TablePathForSystemLanguage(std::string_view systemLanguage);
+    // code 0 picks by the system language; an unknown code gives "Text/english".
+    static std::string TablePath(int languageCode, engine::SystemLanguage systemLanguage);
+    // Resource path of the table for a system language; a language without
+    // its own table gives "Text/english".
+    static std::string TablePathForSystemLanguage(engine::SystemLanguage systemLanguage);
 
     // One fault found while reading a table.
     struct TableFault {

@@ -2,12 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
+
+#include "core/UserStaticData.h"
+#include "engine/App.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
 
 namespace {
 
 using KEY = TextManager::KEY;
+using SL = engine::SystemLanguage;
 
 class TextManagerTest : public ::testing::Test {
 protected:
@@ -142,26 +150,146 @@ TEST_F(TextManagerTest, TablePathByLanguageCode)
         {15, "Text/english"},   {99, "Text/english"},  {-10, "Text/english"},
     };
     for (const auto& [code, path] : cases) {
-        EXPECT_EQ(TextManager::TablePath(code, "ja"), path) << code;
+        EXPECT_EQ(TextManager::TablePath(code, SL::Japanese), path) << code;
     }
 }
 
 TEST_F(TextManagerTest, TablePathBySystemLanguage)
 {
-    const std::pair<const char*, const char*> cases[] = {
-        {"pt", "Text/portuguese"},      {"pt-BR", "Text/portuguese"},   {"Portuguese", "Text/portuguese"},
-        {"ja", "Text/japanese"},        {"de_DE", "Text/german"},       {"ru", "Text/russian"},
-        {"uk-UA", "Text/ukrainian"},    {"es", "Text/spanish"},         {"fr-CA", "Text/french"},
-        {"it", "Text/italian"},         {"ko", "Text/korean"},          {"zh", "Text/chinese"},
-        {"zh-CN", "Text/chinese"},      {"zh-Hans", "Text/chinese"},    {"zh-Hant", "Text/traditionalChinese"},
-        {"zh_TW", "Text/traditionalChinese"}, {"zh-HK", "Text/traditionalChinese"},
-        {"ChineseSimplified", "Text/chinese"}, {"ChineseTraditional", "Text/traditionalChinese"},
-        {"nl", "Text/english"},         {"Dutch", "Text/english"},      {"en-GB", "Text/english"},
-        {"", "Text/english"},
+    const std::pair<SL, const char*> cases[] = {
+        {SL::Japanese, "Text/japanese"},     {SL::German, "Text/german"},
+        {SL::Russian, "Text/russian"},       {SL::Ukrainian, "Text/ukrainian"},
+        {SL::Spanish, "Text/spanish"},       {SL::French, "Text/french"},
+        {SL::Italian, "Text/italian"},       {SL::Portuguese, "Text/portuguese"},
+        {SL::Korean, "Text/korean"},         {SL::Chinese, "Text/chinese"},
+        {SL::ChineseSimplified, "Text/chinese"}, {SL::ChineseTraditional, "Text/traditionalChinese"},
+        {SL::English, "Text/english"},       {SL::Dutch, "Text/english"},
+        {SL::Arabic, "Text/english"},        {SL::Unknown, "Text/english"},
     };
     for (const auto& [language, path] : cases) {
-        EXPECT_EQ(TextManager::TablePath(0, language), path) << language;
+        EXPECT_EQ(TextManager::TablePath(0, language), path) << engine::ToString(language);
     }
+}
+
+TEST_F(TextManagerTest, MissingKeyLogsOneLineNamingIt)
+{
+    TextManager::LoadTable("BUTTON_BUY\tBuy\n");
+    engine::Log::Clear();
+    EXPECT_EQ(TextManager::Get(KEY::MSG_PLAYER), "");
+    EXPECT_EQ(engine::Log::Lines(), std::vector<std::string>{"error key = MSG_PLAYER"});
+
+    engine::Log::Clear();
+    EXPECT_EQ(TextManager::Get(KEY::BUTTON_BUY), "Buy");
+    EXPECT_EQ(TextManager::GetCountryName(TextManager::CountryName::France), "");
+    EXPECT_TRUE(engine::Log::Lines().empty()) << "found keys and France log nothing";
+}
+
+TEST_F(TextManagerTest, LanguageListMapsPositionsAndCodes)
+{
+    EXPECT_EQ(TextManager::LanguageToIndex(85), 0) << "before Init the list is empty";
+    TextManager::Init();
+    const int codes[] = {0, 10, 20, 30, 40, 45, 50, 60, 65, 70, 80, 85, 90};
+    for (int position = 0; position < 13; ++position) {
+        EXPECT_EQ(TextManager::IndexToLanguage(position), codes[position]);
+        EXPECT_EQ(TextManager::LanguageToIndex(codes[position]), position);
+    }
+    EXPECT_EQ(TextManager::LanguageToIndex(85), 11);
+    EXPECT_EQ(TextManager::LanguageToIndex(33), 0);
+    EXPECT_EQ(TextManager::IndexToLanguage(13), 0);
+}
+
+// Init against a folder of small tables of our own.
+class TextManagerInitTest : public TextManagerTest {
+protected:
+    void SetUp() override
+    {
+        TextManagerTest::SetUp();
+        root = std::filesystem::path(TANKS_BINARY_DIR) / "core-test-text" /
+               ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root / "Text");
+        engine::Resources::SetRoots({root.string()});
+        UserStaticData::Reset();
+        engine::Log::Clear();
+    }
+    void TearDown() override
+    {
+        engine::Resources::Reset();
+        engine::App::Reset();
+        UserStaticData::Reset();
+        std::filesystem::remove_all(root);
+        TextManagerTest::TearDown();
+    }
+    void Write(const std::string& table, const std::string& text)
+    {
+        std::ofstream(root / "Text" / (table + ".txt"), std::ios::binary) << text;
+    }
+
+    std::filesystem::path root;
+};
+
+TEST_F(TextManagerInitTest, LoadsTheTableOfTheLanguageCode)
+{
+    Write("english", "BUTTON_BUY\tBuy\n");
+    Write("italian", "BUTTON_BUY\tCompra\n");
+    Write("traditionalChinese", "BUTTON_BUY\t\xE8\xB3\xBC\xE8\xB2\xB7\n");
+    const std::pair<int, const char*> cases[] = {
+        {45, "Compra"}, {85, "\xE8\xB3\xBC\xE8\xB2\xB7"}, {20, "Buy"}, {15, "Buy"}, {99, "Buy"}};
+    for (const auto& [code, text] : cases) {
+        UserStaticData::Language = code;
+        TextManager::Init();
+        EXPECT_EQ(TextManager::Get(KEY::BUTTON_BUY), text) << code;
+    }
+}
+
+TEST_F(TextManagerInitTest, CodeZeroFollowsTheSystemLanguage)
+{
+    Write("english", "BUTTON_BUY\tBuy\n");
+    Write("portuguese", "BUTTON_BUY\tComprar\n");
+    UserStaticData::Language = 0;
+    engine::App::SetSystemLanguage(engine::SystemLanguage::Portuguese);
+    TextManager::Init();
+    EXPECT_EQ(TextManager::Get(KEY::BUTTON_BUY), "Comprar");
+    engine::App::SetSystemLanguage(engine::SystemLanguage::Dutch);
+    TextManager::Init();
+    EXPECT_EQ(TextManager::Get(KEY::BUTTON_BUY), "Buy");
+}
+
+TEST_F(TextManagerInitTest, MissingOrBrokenTableFallsBackToEnglish)
+{
+    Write("english", "BUTTON_BUY\tBuy\nBUTTON_SELL\tSell\n");
+    Write("german", "BUTTON_BUY\tKaufen\nkein Tabulator\n");
+    UserStaticData::Language = 10;
+    TextManager::Init();
+    EXPECT_EQ(TextManager::Get(KEY::BUTTON_SELL), "Sell");
+    EXPECT_EQ(TextManager::Get(KEY::BUTTON_BUY), "Buy");
+    EXPECT_TRUE(engine::Log::Contains("Text/german: line 2: no tab"));
+
+    engine::Log::Clear();
+    UserStaticData::Language = 60;  // no Russian table at all
+    TextManager::Init();
+    EXPECT_EQ(TextManager::Get(KEY::BUTTON_SELL), "Sell");
+    EXPECT_TRUE(engine::Log::Contains("missing language table Text/russian"));
+}
+
+TEST_F(TextManagerInitTest, NoTablesAtAllLeavesEveryTextEmpty)
+{
+    UserStaticData::Language = 30;
+    TextManager::Init();
+    EXPECT_TRUE(engine::Log::Contains("missing language table Text/spanish"));
+    EXPECT_TRUE(engine::Log::Contains("missing language table Text/english"));
+    EXPECT_EQ(TextManager::Get(KEY::BUTTON_BUY), "");
+    EXPECT_EQ(TextManager::IndexToLanguage(3), 30) << "the language list is filled all the same";
+}
+
+TEST_F(TextManagerInitTest, BrokenTableWithoutEnglishKeepsItsGoodLines)
+{
+    Write("french", "BUTTON_BUY\tAcheter\n\nBUTTON_SELL\tVendre\n");
+    UserStaticData::Language = 40;
+    TextManager::Init();
+    EXPECT_EQ(TextManager::Get(KEY::BUTTON_BUY), "Acheter");
+    EXPECT_EQ(TextManager::Get(KEY::BUTTON_SELL), "Vendre");
+    EXPECT_TRUE(engine::Log::Contains("Text/french: line 2: empty line"));
 }
 
 }  // namespace
