@@ -1,0 +1,68 @@
+#include "data/StageEnemyDataManager.h"
+
+#include "core/UserStaticData.h"
+#include "data/PlacementTable.h"
+
+using Mode = InheritData::ModeType;
+using Country = InheritData::CountryType;
+
+std::map<std::string, std::string> StageEnemyDataManager::sDictionary;
+
+namespace {
+
+// The cold war part of the campaign starts here.
+constexpr int FirstColdWarStage = 176;
+
+std::string CampaignSide(Country country, int stageNumber) {
+    const bool coldWar = stageNumber >= FirstColdWarStage;
+    switch (country) {
+        case Country::Germany: return coldWar ? "west" : "de";
+        case Country::UK:
+        case Country::USA: return coldWar ? "west" : "alies";
+        case Country::USSR: return coldWar ? "east" : "alies";
+        default: return "";
+    }
+}
+
+}  // namespace
+
+std::string StageEnemyDataManager::BattlefieldSide(Country country, int stageNumber) {
+    // Battlefields 1-6 are the Second World War ones; from 7 on the sides are
+    // West and East, and battlefield 9 puts Germany and the USA in the East.
+    constexpr int FirstColdWarBattlefield = 7;
+    constexpr int SuezBattlefield = 9;
+    const bool coldWar = stageNumber >= FirstColdWarBattlefield;
+    switch (country) {
+        case Country::Germany:
+            if (!coldWar) return "de";
+            return stageNumber == SuezBattlefield ? "east" : "west";
+        case Country::UK: return coldWar ? "west" : "alies";
+        case Country::USSR: return coldWar ? "east" : "alies";
+        case Country::USA:
+            if (!coldWar) return "alies";
+            return stageNumber == SuezBattlefield ? "east" : "west";
+        default: return "";
+    }
+}
+
+std::string StageEnemyDataManager::TablePath(Mode mode, Country country, int stageNumber) {
+    switch (mode) {
+        case Mode::Campaign: return PlacementTable::Path("stageenemy_", CampaignSide(country, stageNumber), stageNumber);
+        case Mode::Event1: return PlacementTable::Path("event1stageenemy_", PlacementTable::EventSide(country), stageNumber);
+        case Mode::Event2: return PlacementTable::Path("event2stageenemy_", PlacementTable::EventSide(country), stageNumber);
+        case Mode::Battlefield:
+            return PlacementTable::Path("bfstageenemy_", BattlefieldSide(country, stageNumber), stageNumber);
+        default: return PlacementTable::Path("event3stageenemy_", PlacementTable::EventSide(country), stageNumber);
+    }
+}
+
+void StageEnemyDataManager::Init() {
+    PlacementTable::Load(TablePath(InheritData::Mode, UserStaticData::UseCountryType, InheritData::StageNumber),
+                         sDictionary, "StageEnemyDataManager");
+}
+
+std::string StageEnemyDataManager::Get(const std::string& key) {
+    return PlacementTable::Lookup(sDictionary, key, "StageEnemyDataManager");
+}
+
+void StageEnemyDataManager::Reset() { sDictionary.clear(); }

@@ -1,0 +1,3 @@
+#include "data/WaveDataClass.h"
+
+WaveDataClass::WaveDataClass() { PanzerNumber.fill(EmptyPlace); }
