@@ -32,6 +32,7 @@ inline void LoadStageTexts() {
 // condition texts loaded.
 inline void ResetStageState() {
     InheritData::Reset();
+    UserStaticData::Reset();
     TextManager::Reset();
     StageDataManager::Reset();
     engine::Log::Clear();
