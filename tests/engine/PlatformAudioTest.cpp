@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "engine/Audio.h"
+#include "engine/AudioClip.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "tests/engine/PlatformTestFolder.h"
+
+using engine::Audio;
+using engine::AudioClip;
+
+namespace {
+
+void Put32(std::string& s, uint32_t v) {
+  for (int i = 0; i < 4; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+void Put16(std::string& s, uint16_t v) {
+  s += static_cast<char>(v & 0xFF);
+  s += static_cast<char>(v >> 8);
+}
+
+// A silent 16-bit mono WAV file of this many samples.
+std::string Wav(uint32_t rate, uint32_t samples) {
+  std::string w = "RIFF";
+  Put32(w, 36 + samples * 2);
+  w += "WAVEfmt ";
+  Put32(w, 16);
+  Put16(w, 1);
+  Put16(w, 1);
+  Put32(w, rate);
+  Put32(w, rate * 2);
+  Put16(w, 2);
+  Put16(w, 16);
+  w += "data";
+  Put32(w, samples * 2);
+  w.append(samples * 2, '\0');
+  return w;
+}
+
+class PlatformAudio : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Log::Reset();
+    engine::Log::SetEcho(false);
+    Audio::Reset();
+    AudioClip::ClearCache();
+  }
+  void TearDown() override {
+    Audio::Reset();
+    AudioClip::ClearCache();
+    engine::Resources::Reset();
+    engine::Log::Reset();
+  }
+};
+
+TEST_F(PlatformAudio, ClipsLoadByPathAsWavOrOgg) {
+  platform_test::TestFolder root;
+  root.Write("Sounds/fire.wav", Wav(8000, 4000));
+  root.Write("Sounds/music.ogg", "OggS not really decodable");
+  engine::Resources::SetRoots({root.str()});
+
+  auto fire = AudioClip::Load("Sounds/fire");
+  ASSERT_NE(fire, nullptr);
+  EXPECT_EQ(fire->name(), "Sounds/fire");
+  EXPECT_FLOAT_EQ(fire->length(), 0.5f);
+  EXPECT_EQ(AudioClip::Load("Sounds/fire"), fire) << "clips are cached by path";
+  auto music = AudioClip::Load("Sounds/music");
+  ASSERT_NE(music, nullptr);
+  EXPECT_EQ(music->length(), 0) << "an unreadable header gives an unknown length, not a crash";
+
+  EXPECT_EQ(AudioClip::Load("Sounds/none"), nullptr);
+  EXPECT_TRUE(engine::Log::Contains("Sounds/none"));
+}
+
+TEST_F(PlatformAudio, WithoutADeviceVoicesKeepTimeAndPlaysAreRecorded) {
+  ASSERT_FALSE(Audio::HasDevice());
+  auto clip = AudioClip::FromBytes("Sounds/hit", Wav(1000, 500));  // 0.5 s
+  const int voice = Audio::Play(clip, 0.8f, 2.0f, false, false, "Sound");
+  EXPECT_TRUE(Audio::IsPlaying(voice));
+  Audio::Update(0.2f);
+  EXPECT_TRUE(Audio::IsPlaying(voice));
+  Audio::Update(0.1f);  // twice the speed: 0.25 s long
+  EXPECT_FALSE(Audio::IsPlaying(voice));
+
+  const int looped = Audio::Play(clip, 1.5f, 1.0f, true, true, "Engine");
+  for (int i = 0; i < 100; ++i) Audio::Update(0.1f);
+  EXPECT_TRUE(Audio::IsPlaying(looped));
+  Audio::Stop(looped);
+  EXPECT_FALSE(Audio::IsPlaying(looped));
+  EXPECT_EQ(Audio::Play(nullptr, 1, 1, false, false, "x"), 0);
+
+  const auto played = Audio::Played();
+  ASSERT_EQ(played.size(), 2u);
+  EXPECT_EQ(played[0].clip, "Sounds/hit");
+  EXPECT_EQ(played[0].source, "Sound");
+  EXPECT_EQ(played[0].frame, 0);
+  EXPECT_FLOAT_EQ(played[0].pitch, 2.0f);
+  EXPECT_EQ(played[1].source, "Engine");
+  EXPECT_EQ(played[1].frame, 2);
+  EXPECT_FLOAT_EQ(played[1].volume, 1.0f) << "volume is kept in [0, 1]";
+  EXPECT_TRUE(played[1].loop);
+  EXPECT_TRUE(played[1].mute);
+  Audio::ClearPlayed();
+  EXPECT_TRUE(Audio::Played().empty());
+}
+
+TEST_F(PlatformAudio, DummyDeviceMixesAndReportsTheEnd) {
+  // With the dummy driver the mixer runs without hardware. A machine where
+  // even that fails skips this check.
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  if (!Audio::OpenDevice()) GTEST_SKIP() << "no audio device at all";
+  auto clip = AudioClip::FromBytes("Sounds/short", Wav(44100, 441));
+  const int voice = Audio::Play(clip, 1, 1.5f, false, false, "Sound");
+  EXPECT_TRUE(Audio::IsPlaying(voice));
+  Audio::Stop(voice);
+  EXPECT_FALSE(Audio::IsPlaying(voice));
+  Audio::CloseDevice();
+  EXPECT_FALSE(Audio::HasDevice());
+}
+
+}  // namespace
