@@ -1,0 +1,37 @@
+#pragma once
+// The program's command line:
+//   --headless            no window, no audio device, fixed steps as fast as possible
+//   --scene NAME          start at this scene instead of the first one
+//   --frames N            stop after N frames
+//   --seed N              seed of the random generator
+//   --data-dir DIR        where the profile and the log live
+//   --assets-dir DIR      look for assets here first
+//   --screenshot FILE.png draw the last frame with the software renderer and save it
+//   --script FILE         run a scenario; exit 0 when every expectation held, else 1
+//   --help                print this list
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct HostOptions {
+  bool headless = false;
+  std::string scene;              // "" = the first scene
+  std::optional<long long> frames;
+  std::optional<uint32_t> seed;
+  std::string dataDir;            // "" = the user's data folder
+  std::string assetsDir;
+  std::string screenshot;
+  std::string script;
+  bool help = false;
+
+  // Parse arguments (without the program name). nullopt with error set when
+  // they are wrong.
+  static std::optional<HostOptions> Parse(const std::vector<std::string>& args, std::string& error);
+  static const char* Usage();
+};
+
+}  // namespace engine
