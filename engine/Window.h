@@ -1,0 +1,42 @@
+#pragma once
+// The game's window on the desktop (or the phone's screen): portrait,
+// resizable, with the 720 x 1440 canvas letterboxed inside. Also the event
+// pump: keys and controllers go to Input, touches and the mouse to the
+// pointer sink in canvas pixels, and quitting or going to the background is
+// reported. Main thread only; one window.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace engine {
+
+class Bitmap;
+
+enum class PointerPhase { Down, Move, Up };
+// A touch or the mouse in canvas pixels (y down). The mouse is pointer 0,
+// fingers are 1 and up; a touch never also arrives as a mouse event.
+using PointerSink = std::function<void(PointerPhase phase, int pointer, float x, float y)>;
+
+class Window {
+ public:
+  // Open the window; false (logged) when there is no video device.
+  static bool Open(const std::string& title, int width, int height);
+  static void Close();
+  static bool IsOpen();
+
+  // Handle waiting events. Returns false once the user asked to quit.
+  static bool PollEvents(const PointerSink& pointers);
+  // Sent to the background (phone) or minimised (desktop): the loop pauses.
+  static bool InBackground();
+
+  // Show a canvas-sized picture letterboxed in the window.
+  static void Present(const Bitmap& canvas);
+
+  // A steady clock for the loop.
+  static uint64_t Counter();
+  static uint64_t CounterFrequency();
+  static void Sleep(int milliseconds);
+};
+
+}  // namespace engine

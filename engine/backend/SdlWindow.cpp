@@ -1,0 +1,236 @@
+// SDL side of Window: the window, the renderer that shows the canvas, and the
+// event pump (keyboard, game controllers, touch and mouse).
+
+#include <SDL.h>
+
+#include <map>
+
+#include "engine/Bitmap.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Window.h"
+#include "engine/WindowLayout.h"
+
+namespace engine {
+namespace {
+
+struct WindowState {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* texture = nullptr;
+  int textureW = 0, textureH = 0;
+  bool background = false;
+  bool mouseDown = false;
+  std::map<SDL_GameController*, SDL_JoystickID> controllers;
+  std::map<SDL_FingerID, int> fingers;  // SDL finger -> our pointer number
+  int nextFinger = 1;
+};
+
+WindowState& W() {
+  static WindowState state;
+  return state;
+}
+
+std::string KeyName(SDL_Keycode key) {
+  std::string name = SDL_GetKeyName(key);
+  for (char& c : name)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  if (name == "keypad enter") return "enter";
+  return name;
+}
+
+void OpenController(int index) {
+  if (!SDL_IsGameController(index)) return;
+  if (SDL_GameController* pad = SDL_GameControllerOpen(index))
+    W().controllers[pad] = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+}
+
+void CloseController(SDL_JoystickID id) {
+  for (auto it = W().controllers.begin(); it != W().controllers.end(); ++it) {
+    if (it->second == id) {
+      SDL_GameControllerClose(it->first);
+      W().controllers.erase(it);
+      return;
+    }
+  }
+}
+
+// A window point to canvas pixels through the letterbox.
+void ToCanvas(float wx, float wy, float& cx, float& cy) {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(W().window, &w, &h);
+  WindowLayout(w, h).ToCanvas(wx, wy, cx, cy);
+}
+
+int ControllerButton(Uint8 button) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_A: return 0;
+    case SDL_CONTROLLER_BUTTON_B: return 1;
+    case SDL_CONTROLLER_BUTTON_X: return 2;
+    case SDL_CONTROLLER_BUTTON_Y: return 3;
+    default: return 4 + button;
+  }
+}
+
+}  // namespace
+
+bool Window::Open(const std::string& title, int width, int height) {
+  WindowState& s = W();
+  if (s.window) return true;
+  SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
+  // A touch must not come back as a mouse click as well.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
+    Log::Write(std::string("Window: no video (") + SDL_GetError() + ")");
+    return false;
+  }
+  s.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!s.window) {
+    Log::Write(std::string("Window: cannot open (") + SDL_GetError() + ")");
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
+    return false;
+  }
+  s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
+  if (!s.renderer) {
+    Log::Write(std::string("Window: no renderer (") + SDL_GetError() + ")");
+    Close();
+    return false;
+  }
+  for (int i = 0; i < SDL_NumJoysticks(); ++i) OpenController(i);
+  return true;
+}
+
+void Window::Close() {
+  WindowState& s = W();
+  for (auto& [pad, id] : s.controllers) SDL_GameControllerClose(pad);
+  s.controllers.clear();
+  if (s.texture) SDL_DestroyTexture(s.texture);
+  if (s.renderer) SDL_DestroyRenderer(s.renderer);
+  if (s.window) {
+    SDL_DestroyWindow(s.window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
+  }
+  s = WindowState{};
+}
+
+bool Window::IsOpen() { return W().window != nullptr; }
+
+bool Window::InBackground() { return W().background; }
+
+bool Window::PollEvents(const PointerSink& pointers) {
+  WindowState& s = W();
+  bool keepRunning = true;
+  auto send = [&](PointerPhase phase, int id, float wx, float wy) {
+    float cx = 0, cy = 0;
+    ToCanvas(wx, wy, cx, cy);
+    if (pointers) pointers(phase, id, cx, cy);
+  };
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        keepRunning = false;
+        break;
+      case SDL_APP_WILLENTERBACKGROUND:
+      case SDL_APP_DIDENTERBACKGROUND:
+        s.background = true;
+        break;
+      case SDL_APP_WILLENTERFOREGROUND:
+      case SDL_APP_DIDENTERFOREGROUND:
+        s.background = false;
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) s.background = true;
+        if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
+          s.background = false;
+        break;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP:
+        if (!e.key.repeat) Input::SetKeyboardKey(KeyName(e.key.keysym.sym), e.type == SDL_KEYDOWN);
+        break;
+      case SDL_CONTROLLERDEVICEADDED:
+        OpenController(e.cdevice.which);
+        break;
+      case SDL_CONTROLLERDEVICEREMOVED:
+        CloseController(e.cdevice.which);
+        break;
+      case SDL_CONTROLLERAXISMOTION: {
+        const float v = static_cast<float>(e.caxis.value) / 32767.0f;
+        // The stick's y grows downwards; the game's vertical axis grows up.
+        if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) Input::SetControllerAxis("L_Stick_H", v);
+        if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) Input::SetControllerAxis("L_Stick_V", -v);
+        break;
+      }
+      case SDL_CONTROLLERBUTTONDOWN:
+      case SDL_CONTROLLERBUTTONUP:
+        Input::SetControllerButton(ControllerButton(e.cbutton.button), e.type == SDL_CONTROLLERBUTTONDOWN);
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+        s.mouseDown = true;
+        send(PointerPhase::Down, 0, static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+        break;
+      case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID || !s.mouseDown) break;
+        send(PointerPhase::Move, 0, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !s.mouseDown) break;
+        s.mouseDown = false;
+        send(PointerPhase::Up, 0, static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+        break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(s.window, &w, &h);
+        const float wx = e.tfinger.x * static_cast<float>(w), wy = e.tfinger.y * static_cast<float>(h);
+        auto it = s.fingers.find(e.tfinger.fingerId);
+        if (e.type == SDL_FINGERDOWN) {
+          if (it == s.fingers.end()) it = s.fingers.emplace(e.tfinger.fingerId, s.nextFinger++).first;
+          send(PointerPhase::Down, it->second, wx, wy);
+        } else if (it != s.fingers.end()) {
+          send(e.type == SDL_FINGERUP ? PointerPhase::Up : PointerPhase::Move, it->second, wx, wy);
+          if (e.type == SDL_FINGERUP) s.fingers.erase(it);
+        }
+        if (s.fingers.empty()) s.nextFinger = 1;
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  return keepRunning;
+}
+
+void Window::Present(const Bitmap& canvas) {
+  WindowState& s = W();
+  if (!s.renderer || canvas.Empty()) return;
+  if (!s.texture || s.textureW != canvas.Width() || s.textureH != canvas.Height()) {
+    if (s.texture) SDL_DestroyTexture(s.texture);
+    s.texture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, canvas.Width(),
+                                  canvas.Height());
+    s.textureW = canvas.Width();
+    s.textureH = canvas.Height();
+    if (!s.texture) return;
+    SDL_SetTextureScaleMode(s.texture, SDL_ScaleModeLinear);
+  }
+  SDL_UpdateTexture(s.texture, nullptr, canvas.Bytes().data(), canvas.Width() * 4);
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(s.renderer, &ow, &oh);
+  const WindowLayout layout(ow, oh, canvas.Width(), canvas.Height());
+  const SDL_Rect dst{layout.X(), layout.Y(), layout.Width(), layout.Height()};
+  SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+  SDL_RenderClear(s.renderer);
+  SDL_RenderCopy(s.renderer, s.texture, nullptr, &dst);
+  SDL_RenderPresent(s.renderer);
+}
+
+uint64_t Window::Counter() { return SDL_GetPerformanceCounter(); }
+uint64_t Window::CounterFrequency() { return SDL_GetPerformanceFrequency(); }
+void Window::Sleep(int milliseconds) { SDL_Delay(static_cast<Uint32>(milliseconds)); }
+
+}  // namespace engine
