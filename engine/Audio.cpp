@@ -104,11 +104,17 @@ void Audio::Update(float dt) {
       over = !backend::AudioChannelPlaying(v.channel);
     } else if (!v.loop) {
       v.remaining -= dt;
-      over = v.remaining <= 0;
+      over = v.remaining <= 1e-4f;  // frame times add up with rounding error
     }
     if (over && v.channel >= 0) s.channelOwner.erase(v.channel);
     it = over ? s.voices.erase(it) : std::next(it);
   }
+}
+
+int Audio::PlayingCount() {
+  int n = 0;
+  for (auto& [id, v] : State().voices) n += IsPlaying(id) ? 1 : 0;
+  return n;
 }
 
 std::vector<AudioPlay> Audio::Played() { return State().played; }

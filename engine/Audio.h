@@ -40,6 +40,9 @@ class Audio {
   // Advance silent voices by dt and count a frame (the loop calls it once a frame).
   static void Update(float dt);
 
+  // Voices sounding now.
+  static int PlayingCount();
+
   static std::vector<AudioPlay> Played();
   static void ClearPlayed();
   // Every voice stopped, nothing recorded, frame 0 (the device stays as it is).

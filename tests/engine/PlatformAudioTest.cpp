@@ -123,3 +123,97 @@ TEST_F(PlatformAudio, DummyDeviceMixesAndReportsTheEnd) {
 }
 
 }  // namespace
+
+#include "engine/AudioSource.h"
+#include "engine/GameObject.h"
+#include "engine/Runtime.h"
+
+namespace {
+
+class PlatformAudioSource : public PlatformAudio {
+ protected:
+  void SetUp() override {
+    PlatformAudio::SetUp();
+    engine::Runtime::Reset();
+    clip = AudioClip::FromBytes("Sounds/effect", Wav(1000, 1000));  // 1 s
+  }
+  void TearDown() override {
+    engine::Runtime::Reset();
+    PlatformAudio::TearDown();
+  }
+  // A frame: the engine step, then the audio clock as the loop runs them.
+  static void Frame() {
+    engine::Runtime::StepFrame(1.0f / 60);
+    Audio::Update(1.0f / 60);
+  }
+  std::shared_ptr<AudioClip> clip;
+};
+
+TEST_F(PlatformAudioSource, PlayRestartsAndStopEnds) {
+  engine::GameObject* object = engine::GameObject::Create("Sound");
+  auto* source = object->AddComponent<engine::AudioSource>();
+  EXPECT_FALSE(source->isPlaying());
+  source->Play();  // no clip yet: nothing happens
+  EXPECT_TRUE(Audio::Played().empty());
+
+  source->SetClip(clip);
+  source->SetPitch(0.5f);
+  source->Play();
+  Frame();
+  source->Play();  // the second effect cuts off the first
+  EXPECT_TRUE(source->isPlaying());
+  const auto played = Audio::Played();
+  ASSERT_EQ(played.size(), 2u);
+  EXPECT_EQ(played[1].source, "Sound");
+  EXPECT_EQ(played[1].clip, "Sounds/effect");
+  EXPECT_FLOAT_EQ(played[1].pitch, 0.5f);
+  EXPECT_EQ(played[1].frame, 1);
+
+  // Half speed: the 1 s clip lasts 2 s from the restart.
+  for (int i = 0; i < 119; ++i) Frame();
+  EXPECT_TRUE(source->isPlaying());
+  Frame();
+  EXPECT_FALSE(source->isPlaying());
+
+  source->Play();
+  source->Stop();
+  EXPECT_FALSE(source->isPlaying());
+}
+
+TEST_F(PlatformAudioSource, DeactivatingOrDestroyingStopsTheSound) {
+  engine::GameObject* a = engine::GameObject::Create("Music");
+  auto* music = a->AddComponent<engine::AudioSource>();
+  music->SetClip(clip);
+  music->SetLoop(true);
+  music->SetMute(true);
+  music->Play();
+  EXPECT_TRUE(Audio::Played().back().mute);
+  a->SetActive(false);
+  EXPECT_FALSE(music->isPlaying());
+
+  engine::GameObject* b = engine::GameObject::Create("TankSound");
+  auto* engineSound = b->AddComponent<engine::AudioSource>();
+  engineSound->SetClip(clip);
+  engineSound->SetLoop(true);
+  engineSound->Play();
+  EXPECT_EQ(Audio::PlayingCount(), 1);
+  engine::Destroy(b);
+  Frame();
+  EXPECT_EQ(Audio::PlayingCount(), 0) << "a looping voice must not outlive its source";
+  const auto played = Audio::Played();
+  ASSERT_EQ(played.size(), 2u);
+  EXPECT_TRUE(played[1].loop);
+}
+
+TEST_F(PlatformAudioSource, PlayOnAwakeStartsAtStart) {
+  engine::GameObject* object = engine::GameObject::Create("BattleMusic");
+  auto* source = object->AddComponent<engine::AudioSource>();
+  source->SetClip(clip);
+  source->SetPlayOnAwake(true);
+  EXPECT_FALSE(source->isPlaying()) << "not while the creating code runs";
+  Frame();
+  EXPECT_TRUE(source->isPlaying());
+  EXPECT_EQ(Audio::Played().size(), 1u);
+}
+
+}  // namespace
