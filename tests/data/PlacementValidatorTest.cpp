@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "data/PanzerDataManager.h"
 #include "data/PlacementTable.h"
 #include "data/StageDataManager.h"
 #include "data/StageEnemyDataManager.h"
@@ -214,6 +215,12 @@ TEST_F(PlacementValidatorTest, EveryLoadedTableExistsAndHoldsItsStagesUnits) {
             EXPECT_EQ(tank.number >= 2000, special) << tank.number;
             const int number = CatalogueNumber(tank.number);
             EXPECT_TRUE(shown.count(number)) << number << " is not a type of the stage";
+            // Shared tables serve several countries: each must know the tank.
+            for (Country country : loaded.countries) {
+                const std::vector<int> catalogue = PanzerDataManager::CatalogueNumbers(country);
+                EXPECT_TRUE(std::find(catalogue.begin(), catalogue.end(), number) != catalogue.end())
+                    << number << " is not in the catalogue of " << InheritData::CountryTypeName(country);
+            }
             ++fielded[number];
             bySubMap[tank.subMap].push_back(&tank);
 

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "data/PanzerDataManager.h"
 #include "data/StageDataManager.h"
 #include "tests/data/StageTestTexts.h"
 
@@ -158,6 +160,30 @@ TEST_F(StageListsTest, BattlefieldListsHaveTenStagesFromTheirCountrysBuilders) {
         EXPECT_TRUE(StageDataManager::IsDesertStage(9));
         EXPECT_TRUE(StageDataManager::IsDesertStage(10));
         EXPECT_TRUE(StageDataManager::IsSnowStage(5));
+    }
+}
+
+TEST_F(StageListsTest, EveryTankAListNamesIsInItsCountrysCatalogue) {
+    for (Country country : {Country::Germany, Country::UK, Country::USSR, Country::USA}) {
+        const std::vector<int> catalogue = PanzerDataManager::CatalogueNumbers(country);
+        const std::set<int> known(catalogue.begin(), catalogue.end());
+        ASSERT_FALSE(known.empty());
+        for (Mode mode : {Mode::Campaign, Mode::Event1, Mode::Event2, Mode::Event3, Mode::Battlefield}) {
+            SCOPED_TRACE(Name(country) + " mode " + std::to_string(static_cast<int>(mode)));
+            stagetest::BuildList(country, mode);
+            for (int stage = 1; stage <= StageDataManager::GetClearStageMax(); ++stage) {
+                const auto record = StageDataManager::GetStageData(stage);
+                std::vector<int> named;
+                for (const auto& [number, count] : EnemiesOf(*record)) named.push_back(number);
+                for (const auto& [number, count] : FriendsOf(*record)) named.push_back(number);
+                if (record->Prize) named.push_back(record->PrizePanzerNumber);
+                if (record->WaveData)
+                    for (const WaveDataClass& wave : *record->WaveData)
+                        for (int number : wave.PanzerNumber)
+                            if (number != 999) named.push_back(number);
+                for (int number : named) EXPECT_TRUE(known.count(number)) << "stage " << stage << ": " << number;
+            }
+        }
     }
 }
 
