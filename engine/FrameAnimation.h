@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Sprite.h"
+
+namespace engine {
+
+// Plays a list of sprites on the SpriteRenderer of its object, one every
+// frameTime seconds of game time. A looping animation starts over after the
+// last frame; one that does not loop stays on its last frame and stops.
+// onLastFrame runs each time the last frame comes up (an explosion removes
+// itself there).
+class FrameAnimation : public Component {
+ public:
+  std::vector<SpritePtr> frames;
+  float frameTime = 0.1f;
+  bool loop = true;
+  bool playOnStart = true;
+  std::function<void()> onLastFrame;
+
+  // Starts from the first frame.
+  void Play();
+  void Stop() { playing_ = false; }
+  bool IsPlaying() const { return playing_; }
+  int GetFrameIndex() const { return index_; }
+
+ protected:
+  std::string KindName() const override { return "FrameAnimation"; }
+  void Start() override;
+  void Update() override;
+
+ private:
+  void Show();
+  void ReachedFrame();
+  bool playing_ = false;
+  int index_ = 0;
+  float elapsed_ = 0.0f;
+};
+
+}  // namespace engine

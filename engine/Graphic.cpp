@@ -1,0 +1,27 @@
+#include "engine/Graphic.h"
+
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/Selectable.h"
+
+namespace engine {
+
+Color Graphic::DrawnColor() const {
+  // The selectable that drives this graphic sits on the same object or above it.
+  for (GameObject* o = GetGameObject(); o; ) {
+    for (Selectable* s : o->GetComponents<Selectable>())
+      if (s->IsEnabled() && s->GetTargetGraphic() == this) return color * s->CurrentTint();
+    Transform* parent = o->GetTransform()->GetParent();
+    o = parent ? parent->GetGameObject() : nullptr;
+  }
+  return color;
+}
+
+Rect Graphic::GetWorldRect() const {
+  auto* rt = GetComponent<RectTransform>();
+  return rt ? rt->GetWorldRect() : Rect{};
+}
+
+bool Graphic::Contains(float x, float y) const { return GetWorldRect().Contains(x, y); }
+
+}  // namespace engine

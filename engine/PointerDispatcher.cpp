@@ -1,0 +1,175 @@
+#include "engine/PointerDispatcher.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/Canvas.h"
+#include "engine/GameObject.h"
+#include "engine/Graphic.h"
+#include "engine/Handle.h"
+#include "engine/PointerTarget.h"
+#include "engine/RectTransform.h"
+#include "engine/Transform.h"
+
+namespace engine {
+
+namespace {
+
+struct Finger {
+  Handle<PointerTarget> target;
+  Vector2 pressPosition;
+};
+
+std::map<int, Finger>& Fingers() {
+  static std::map<int, Finger> fingers;
+  return fingers;
+}
+
+Vector2 ToCanvas(float x, float yDown) { return {x, static_cast<float>(kCanvasHeight) - yDown}; }
+
+void Collect(Transform* t, std::vector<Graphic*>& out) {
+  GameObject* o = t->GetGameObject();
+  if (!o->IsActiveSelf()) return;
+  for (Graphic* g : o->GetComponents<Graphic>())
+    if (g->IsEnabled()) out.push_back(g);
+  for (int i = 0; i < t->GetChildCount(); ++i) Collect(t->GetChild(i), out);
+}
+
+// The control a graphic's touch goes to: the nearest enabled one upwards.
+PointerTarget* HandlerFor(Graphic* g) {
+  for (Transform* t = g ? g->GetTransform() : nullptr; t; t = t->GetParent()) {
+    for (PointerTarget* p : t->GetGameObject()->GetComponents<PointerTarget>())
+      if (p->IsEnabled()) return p;
+  }
+  return nullptr;
+}
+
+PointerEvent MakeEvent(int finger, Vector2 pos, Vector2 press) {
+  PointerEvent e;
+  e.fingerId = finger;
+  e.position = pos;
+  e.pressPosition = press;
+  return e;
+}
+
+bool IsInside(const GameObject* hit, const GameObject* object) {
+  for (const Transform* t = hit ? hit->GetTransform() : nullptr; t; t = t->GetParent())
+    if (t->GetGameObject() == object) return true;
+  return false;
+}
+
+// The centre of a UI object in the dispatcher's coordinates (y down); false for non-UI objects.
+bool CentreOf(const std::string& name, float& x, float& y, GameObject*& object) {
+  object = GameObject::Find(name);
+  if (!object) return false;
+  auto* rt = object->GetComponent<RectTransform>();
+  if (!rt) return false;
+  Rect r = rt->GetWorldRect();
+  x = r.CenterX();
+  y = static_cast<float>(kCanvasHeight) - r.CenterY();
+  return true;
+}
+
+}  // namespace
+
+std::vector<Graphic*> PointerDispatcher::GraphicsInDrawOrder() {
+  std::vector<Canvas*> roots;
+  for (Canvas* c : FindObjectsOfType<Canvas>()) {
+    if (!c->IsEnabled()) continue;
+    Transform* parent = c->GetTransform()->GetParent();
+    if (parent && parent->GetComponentInParent<Canvas>()) continue;  // drawn with its outer canvas
+    roots.push_back(c);
+  }
+  std::stable_sort(roots.begin(), roots.end(),
+                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  std::vector<Graphic*> out;
+  for (Canvas* c : roots) Collect(c->GetTransform(), out);
+  return out;
+}
+
+Graphic* PointerDispatcher::Raycast(float x, float y) {
+  Vector2 p = ToCanvas(x, y);
+  std::vector<Graphic*> all = GraphicsInDrawOrder();
+  for (auto it = all.rbegin(); it != all.rend(); ++it)
+    if ((*it)->raycastTarget && (*it)->Contains(p.x, p.y)) return *it;
+  return nullptr;
+}
+
+PointerTarget* PointerDispatcher::TargetAt(float x, float y) { return HandlerFor(Raycast(x, y)); }
+
+void PointerDispatcher::PointerDown(int fingerId, float x, float y) {
+  // A finger that goes down twice without an up lifts first.
+  if (IsFingerDown(fingerId)) PointerUp(fingerId, x, y);
+  Vector2 p = ToCanvas(x, y);
+  PointerTarget* target = TargetAt(x, y);
+  Fingers()[fingerId] = {target, p};
+  if (target) target->OnPointerDown(MakeEvent(fingerId, p, p));
+}
+
+void PointerDispatcher::PointerMove(int fingerId, float x, float y) {
+  auto it = Fingers().find(fingerId);
+  if (it == Fingers().end()) return;
+  if (PointerTarget* t = it->second.target.Get()) t->OnDrag(MakeEvent(fingerId, ToCanvas(x, y), it->second.pressPosition));
+}
+
+void PointerDispatcher::PointerUp(int fingerId, float x, float y) {
+  auto it = Fingers().find(fingerId);
+  if (it == Fingers().end()) return;
+  Finger f = it->second;
+  Fingers().erase(it);
+  PointerTarget* t = f.target.Get();
+  if (!t) return;
+  PointerEvent e = MakeEvent(fingerId, ToCanvas(x, y), f.pressPosition);
+  t->OnPointerUp(e);
+  // The up handler may have destroyed or moved things: look again.
+  if (f.target.Get() && TargetAt(x, y) == f.target.Get()) f.target->OnPointerClick(e);
+}
+
+void PointerDispatcher::CancelAll() {
+  std::map<int, Finger> fingers;
+  fingers.swap(Fingers());
+  for (auto& [id, f] : fingers)
+    if (PointerTarget* t = f.target.Get()) t->OnPointerUp(MakeEvent(id, f.pressPosition, f.pressPosition));
+}
+
+bool PointerDispatcher::IsFingerDown(int fingerId) { return Fingers().count(fingerId) != 0; }
+
+bool PointerDispatcher::ClickObject(const std::string& name) {
+  float x, y;
+  GameObject* object;
+  if (!CentreOf(name, x, y, object)) return false;
+  Graphic* hit = Raycast(x, y);
+  bool landed = hit && IsInside(hit->GetGameObject(), object);
+  PointerDown(kHostFinger, x, y);
+  PointerUp(kHostFinger, x, y);
+  return landed;
+}
+
+bool PointerDispatcher::PressObject(const std::string& name) {
+  float x, y;
+  GameObject* object;
+  if (!CentreOf(name, x, y, object)) return false;
+  Graphic* hit = Raycast(x, y);
+  bool landed = hit && IsInside(hit->GetGameObject(), object);
+  PointerDown(kHostFinger, x, y);
+  return landed;
+}
+
+bool PointerDispatcher::ReleaseObject(const std::string& name) {
+  float x, y;
+  GameObject* object;
+  if (!IsFingerDown(kHostFinger)) return false;
+  bool found = CentreOf(name, x, y, object);
+  if (!found) {
+    // The object is gone or hidden: lift the finger where it went down.
+    Vector2 p = Fingers()[kHostFinger].pressPosition;
+    PointerUp(kHostFinger, p.x, static_cast<float>(kCanvasHeight) - p.y);
+    return false;
+  }
+  PointerUp(kHostFinger, x, y);
+  return true;
+}
+
+void PointerDispatcher::Reset() { Fingers().clear(); }
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+class Graphic;
+class PointerTarget;
+
+// Hands touches and mouse presses to the UI. The topmost graphic under the
+// finger that is a raycast target (the last one drawn) takes the touch; the
+// touch goes to the nearest enabled control on that graphic's object or its
+// ancestors, or to nothing (a dialog panel simply swallows it). Each finger
+// keeps the control it went down on until it is lifted; a click is a down
+// and an up on the same control.
+// Entry points take canvas pixels with y down from the top (the window's
+// logical coordinates), 0..720 x 0..1440.
+class PointerDispatcher {
+ public:
+  static void PointerDown(int fingerId, float x, float y);
+  static void PointerMove(int fingerId, float x, float y);
+  static void PointerUp(int fingerId, float x, float y);
+  // Lifts every finger (the window lost focus, the scene is changing).
+  static void CancelAll();
+  // Whether a finger is down.
+  static bool IsFingerDown(int fingerId);
+
+  // Every drawn UI graphic, bottom first (engine-internal: also the draw order).
+  static std::vector<Graphic*> GraphicsInDrawOrder();
+  // The topmost raycast graphic at a point (y down), or null.
+  static Graphic* Raycast(float x, float y);
+  // The control that a touch at the point reaches, or null.
+  static PointerTarget* TargetAt(float x, float y);
+
+  // Helpers for the headless host and tests: a touch at the centre of the
+  // first active object with that name, which must be a UI element. They go
+  // through the same path as a real touch, so whatever covers the object
+  // takes it. Each returns whether the touch landed on that object (or
+  // inside it); the control still decides whether to act.
+  static bool ClickObject(const std::string& name);
+  static bool PressObject(const std::string& name);
+  static bool ReleaseObject(const std::string& name);
+  // The finger id these helpers use.
+  static constexpr int kHostFinger = 1000;
+
+  // Forgets every finger (tests).
+  static void Reset();
+};
+
+}  // namespace engine

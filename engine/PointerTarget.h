@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Vector2.h"
+
+namespace engine {
+
+// One touch or mouse button as the UI sees it. Positions are in canvas space
+// (bottom-left origin, y up).
+struct PointerEvent {
+  int fingerId = 0;
+  Vector2 position;
+  Vector2 pressPosition;
+};
+
+// Base of components that react to the pointer (buttons, toggles, sliders,
+// dropdowns, the joystick). The dispatcher hands a touch to the nearest
+// enabled one on the touched graphic's object or its ancestors.
+class PointerTarget : public Component {
+ public:
+  // The finger went down on this element.
+  virtual void OnPointerDown(const PointerEvent&) {}
+  // The finger that went down here moved (wherever it is now).
+  virtual void OnDrag(const PointerEvent&) {}
+  // The finger that went down here was lifted (wherever it is now).
+  virtual void OnPointerUp(const PointerEvent&) {}
+  // The finger went down and up on this same element.
+  virtual void OnPointerClick(const PointerEvent&) {}
+
+ protected:
+  std::string KindName() const override { return "PointerTarget"; }
+};
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#include "engine/Selectable.h"
+
+#include "engine/GameObject.h"
+
+namespace engine {
+
+Graphic* Selectable::GetTargetGraphic() const {
+  if (Graphic* g = targetGraphic_.Get()) return g;
+  return GetComponent<Graphic>();
+}
+
+Color Selectable::CurrentTint() const {
+  if (!interactable) return colors.disabledColor;
+  if (pressed_) return colors.pressedColor;
+  return colors.normalColor;
+}
+
+void Selectable::OnPointerDown(const PointerEvent&) {
+  if (IsInteractable()) pressed_ = true;
+}
+
+void Selectable::OnPointerUp(const PointerEvent&) { pressed_ = false; }
+
+}  // namespace engine

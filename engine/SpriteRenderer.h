@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/Color.h"
+#include "engine/Component.h"
+#include "engine/Sprite.h"
+
+namespace engine {
+
+// Draws a sprite in the world at its object's position, rotation and scale,
+// tinted by colour (alpha included). Higher sortingOrder draws on top; equal
+// orders draw in creation order. Nothing is drawn without a sprite, while the
+// component is disabled or while its object is inactive.
+class SpriteRenderer : public Component {
+ public:
+  SpritePtr sprite;
+  Color color = Color::White();
+  int sortingOrder = 0;
+  bool flipX = false;
+  bool flipY = false;
+
+ protected:
+  std::string KindName() const override { return "SpriteRenderer"; }
+};
+
+}  // namespace engine

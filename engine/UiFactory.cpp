@@ -1,0 +1,216 @@
+#include "engine/UiFactory.h"
+
+#include "engine/Button.h"
+#include "engine/Canvas.h"
+#include "engine/Dropdown.h"
+#include "engine/FloatingJoystick.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
+#include "engine/Slider.h"
+#include "engine/Text.h"
+#include "engine/Toggle.h"
+#include "engine/Transform.h"
+
+namespace engine {
+
+namespace {
+
+// Default look of the built-in controls.
+const Color kControlColor{0.92f, 0.92f, 0.92f, 1.0f};
+const Color kTrackColor{0.25f, 0.25f, 0.25f, 1.0f};
+const Color kDialogCover{0.0f, 0.0f, 0.0f, 0.5f};
+
+RectTransform* Place(GameObject* o, const UiRect& r) {
+  auto* rt = o->AddComponent<RectTransform>();
+  rt->anchorMin = r.anchorMin;
+  rt->anchorMax = r.anchorMax;
+  rt->pivot = r.pivot;
+  rt->anchoredPosition = r.position;
+  rt->sizeDelta = r.size;
+  return rt;
+}
+
+}  // namespace
+
+UiRect UiRect::Centered(float x, float y, float w, float h) {
+  UiRect r;
+  r.position = {x, y};
+  r.size = {w, h};
+  return r;
+}
+
+UiRect UiRect::Fill(float inset) {
+  UiRect r;
+  r.anchorMin = {0, 0};
+  r.anchorMax = {1, 1};
+  r.size = {-2 * inset, -2 * inset};
+  return r;
+}
+
+UiRect UiRect::AnchoredAt(Vector2 anchor, Vector2 offset, Vector2 size) {
+  UiRect r;
+  r.anchorMin = r.anchorMax = r.pivot = anchor;
+  r.position = offset;
+  r.size = size;
+  return r;
+}
+
+GameObject* UiFactory::CreateCanvas(const std::string& name, int sortingOrder) {
+  GameObject* o = GameObject::Create(name);
+  Place(o, UiRect::Fill());
+  o->AddComponent<Canvas>()->sortingOrder = sortingOrder;
+  return o;
+}
+
+GameObject* UiFactory::CreateElement(GameObject* parent, const std::string& name, const UiRect& rect) {
+  GameObject* o = GameObject::Create(name, parent ? parent->GetTransform() : nullptr);
+  Place(o, rect);
+  return o;
+}
+
+Image* UiFactory::CreateImage(GameObject* parent, const std::string& name, const UiRect& rect, SpritePtr sprite,
+                              Color color) {
+  auto* img = CreateElement(parent, name, rect)->AddComponent<Image>();
+  img->sprite = std::move(sprite);
+  img->color = color;
+  return img;
+}
+
+Text* UiFactory::CreateText(GameObject* parent, const std::string& name, const UiRect& rect,
+                            const std::string& text, int fontSize, TextAnchor alignment, Color color) {
+  auto* t = CreateElement(parent, name, rect)->AddComponent<Text>();
+  t->text = text;
+  t->fontSize = fontSize;
+  t->alignment = alignment;
+  t->color = color;
+  return t;
+}
+
+Button* UiFactory::CreateButton(GameObject* parent, const std::string& name, const UiRect& rect,
+                                const std::string& label, std::function<void()> onClick, SpritePtr background) {
+  Image* img = CreateImage(parent, name, rect, background, kControlColor);
+  if (background) {
+    img->color = Color::White();
+    if (!background->Border().IsZero()) img->type = Image::Type::Sliced;
+  }
+  GameObject* o = img->GetGameObject();
+  auto* b = o->AddComponent<Button>();
+  b->SetTargetGraphic(img);
+  if (onClick) b->onClick.AddListener(std::move(onClick));
+  if (!label.empty()) {
+    Text* t = CreateText(o, "Text", UiRect::Fill(8), label, 32);
+    t->resizeTextForBestFit = true;
+    t->resizeTextMinSize = 12;
+    t->resizeTextMaxSize = 32;
+  }
+  return b;
+}
+
+Toggle* UiFactory::CreateToggle(GameObject* parent, const std::string& name, const UiRect& rect,
+                                const std::string& label, bool isOn) {
+  GameObject* o = CreateElement(parent, name, rect);
+  float box = rect.size.y > 0 ? rect.size.y : 60.0f;
+  Image* back = CreateImage(o, "Background", UiRect::AnchoredAt({0, 0.5f}, {0, 0}, {box, box}), nullptr, kControlColor);
+  Image* check = CreateImage(back->GetGameObject(), "Checkmark", UiRect::Fill(box * 0.2f), nullptr, kTrackColor);
+  check->raycastTarget = false;
+  if (!label.empty()) {
+    UiRect lr;
+    lr.anchorMin = {0, 0};
+    lr.anchorMax = {1, 1};
+    lr.pivot = {0, 0.5f};
+    lr.position = {box + 12, 0};
+    lr.size = {-(box + 12), 0};
+    CreateText(o, "Label", lr, label, 32, TextAnchor::MiddleLeft, Color::Black());
+  }
+  // The whole row takes the touch, not only the box.
+  auto* hit = o->AddComponent<Image>();
+  hit->color = Color::Clear();
+  auto* t = o->AddComponent<Toggle>();
+  t->SetTargetGraphic(back);
+  t->SetCheckGraphic(check);
+  t->SetIsOnWithoutNotify(isOn);
+  return t;
+}
+
+Slider* UiFactory::CreateSlider(GameObject* parent, const std::string& name, const UiRect& rect, float minValue,
+                                float maxValue, float value, bool interactable, Color fillColor) {
+  Image* back = CreateImage(parent, name, rect, nullptr, kTrackColor);
+  GameObject* o = back->GetGameObject();
+  GameObject* fillArea = CreateElement(o, "Fill Area", UiRect::Fill());
+  Image* fill = CreateImage(fillArea, "Fill", UiRect::Fill(), nullptr, fillColor);
+  fill->raycastTarget = false;
+  auto* s = o->AddComponent<Slider>();
+  s->interactable = interactable;
+  // A gauge keeps its colours: the disabled tint is for controls that could act.
+  if (!interactable) s->colors.disabledColor = Color::White();
+  s->SetTargetGraphic(back);
+  s->SetFillRect(fill->GetComponent<RectTransform>());
+  fill->GetComponent<RectTransform>()->sizeDelta = {0, 0};
+  if (interactable) {
+    float h = rect.size.y > 0 ? rect.size.y * 1.6f : 48.0f;
+    Image* handle = CreateImage(o, "Handle", UiRect::Centered(0, 0, h, h), nullptr, kControlColor);
+    handle->raycastTarget = false;
+    auto* hrt = handle->GetComponent<RectTransform>();
+    hrt->sizeDelta = {h, 0};
+    s->SetHandleRect(hrt);
+  }
+  s->SetMinValue(minValue);
+  s->SetMaxValue(maxValue);
+  s->SetValueWithoutNotify(value);
+  return s;
+}
+
+Dropdown* UiFactory::CreateDropdown(GameObject* parent, const std::string& name, const UiRect& rect,
+                                    const std::vector<std::string>& options) {
+  Image* img = CreateImage(parent, name, rect, nullptr, kControlColor);
+  GameObject* o = img->GetGameObject();
+  UiRect lr = UiRect::Fill(12);
+  Text* caption = CreateText(o, "Label", lr, "", 30, TextAnchor::MiddleLeft, Color::Black());
+  caption->resizeTextForBestFit = true;
+  caption->resizeTextMinSize = 12;
+  caption->resizeTextMaxSize = 30;
+  auto* d = o->AddComponent<Dropdown>();
+  d->SetTargetGraphic(img);
+  d->SetCaptionText(caption);
+  d->AddOptions(options);
+  return d;
+}
+
+FloatingJoystick* UiFactory::CreateFloatingJoystick(GameObject* parent, const std::string& name,
+                                                    const UiRect& rect, float ringSize) {
+  Image* area = CreateImage(parent, name, rect, nullptr, Color::Clear());
+  GameObject* o = area->GetGameObject();
+  Image* ring = CreateImage(o, "Background", UiRect::Centered(0, 0, ringSize, ringSize), nullptr,
+                            Color(1, 1, 1, 0.35f));
+  ring->raycastTarget = false;
+  Image* knob = CreateImage(ring->GetGameObject(), "Handle", UiRect::Centered(0, 0, ringSize * 0.4f, ringSize * 0.4f),
+                            nullptr, Color(1, 1, 1, 0.7f));
+  knob->raycastTarget = false;
+  auto* j = o->AddComponent<FloatingJoystick>();
+  j->SetBackground(ring->GetComponent<RectTransform>());
+  j->SetHandle(knob->GetComponent<RectTransform>());
+  return j;
+}
+
+UiDialog UiFactory::CreateDialog(GameObject* parent, const std::string& name, const std::string& message,
+                                 const std::string& okLabel, std::function<void()> onOk) {
+  UiDialog d;
+  Image* cover = CreateImage(parent, name, UiRect::Fill(), nullptr, kDialogCover);
+  d.root = cover->GetGameObject();
+  Image* panel = CreateImage(d.root, "Panel", UiRect::Centered(0, 0, 600, 420), nullptr, Color(0.15f, 0.15f, 0.2f, 0.95f));
+  UiRect mr = UiRect::Fill(30);
+  mr.position = {0, 50};
+  mr.size = {-60, -160};
+  d.message = CreateText(panel->GetGameObject(), "MessageText", mr, message, 34, TextAnchor::MiddleCenter,
+                         Color::White());
+  d.message->resizeTextForBestFit = true;
+  d.message->resizeTextMinSize = 14;
+  d.message->resizeTextMaxSize = 34;
+  d.ok = CreateButton(panel->GetGameObject(), "OKButton", UiRect::AnchoredAt({0.5f, 0}, {0, 30}, {240, 90}), okLabel,
+                      std::move(onOk));
+  d.root->SetActive(false);
+  return d;
+}
+
+}  // namespace engine

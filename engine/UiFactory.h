@@ -1,0 +1,87 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Color.h"
+#include "engine/Sprite.h"
+#include "engine/TextLayout.h"
+#include "engine/Vector2.h"
+
+namespace engine {
+
+class Button;
+class Dropdown;
+class FloatingJoystick;
+class GameObject;
+class Image;
+class Slider;
+class Text;
+class Toggle;
+
+// Where a new UI element goes in its parent (see RectTransform).
+struct UiRect {
+  Vector2 anchorMin{0.5f, 0.5f};
+  Vector2 anchorMax{0.5f, 0.5f};
+  Vector2 pivot{0.5f, 0.5f};
+  Vector2 position{0.0f, 0.0f};
+  Vector2 size{100.0f, 100.0f};
+
+  // Centred on the parent's centre moved by (x, y), w x h big.
+  static UiRect Centered(float x, float y, float w, float h);
+  // Covering the parent, inset by `inset` on every side.
+  static UiRect Fill(float inset = 0.0f);
+  // Placed by a point of the parent (fractions, (0, 0) = bottom-left) that
+  // is also the element's own pivot, moved by `offset`.
+  static UiRect AnchoredAt(Vector2 anchor, Vector2 offset, Vector2 size);
+};
+
+// A message dialog: a cover over the whole canvas that swallows touches,
+// a panel, a message line and an OK button.
+struct UiDialog {
+  GameObject* root = nullptr;  // named as asked; starts inactive
+  Text* message = nullptr;     // "MessageText"
+  Button* ok = nullptr;        // "OKButton"
+};
+
+// Builds UI elements in code, a few lines each. Every element is a new
+// object under `parent` (nullptr: a root object) with a RectTransform.
+class UiFactory {
+ public:
+  // A canvas root object.
+  static GameObject* CreateCanvas(const std::string& name = "Canvas", int sortingOrder = 0);
+  // An element with only a RectTransform (a group to place other elements in).
+  static GameObject* CreateElement(GameObject* parent, const std::string& name, const UiRect& rect);
+  // A picture; without a sprite a plain rectangle of the colour.
+  static Image* CreateImage(GameObject* parent, const std::string& name, const UiRect& rect,
+                            SpritePtr sprite = nullptr, Color color = Color::White());
+  // A label.
+  static Text* CreateText(GameObject* parent, const std::string& name, const UiRect& rect,
+                          const std::string& text, int fontSize = 32,
+                          TextAnchor alignment = TextAnchor::MiddleCenter, Color color = Color::Black());
+  // A button with a background image and a label child "Text" (no label when `label` is empty).
+  static Button* CreateButton(GameObject* parent, const std::string& name, const UiRect& rect,
+                              const std::string& label, std::function<void()> onClick = {},
+                              SpritePtr background = nullptr);
+  // A toggle: a box, a check mark "Checkmark" shown while on, and a label "Label" on its right.
+  static Toggle* CreateToggle(GameObject* parent, const std::string& name, const UiRect& rect,
+                              const std::string& label, bool isOn = false);
+  // A horizontal slider or gauge: a background, a fill "Fill" and, when
+  // interactable, a handle "Handle".
+  static Slider* CreateSlider(GameObject* parent, const std::string& name, const UiRect& rect, float minValue,
+                              float maxValue, float value, bool interactable = true,
+                              Color fillColor = Color(0.3f, 0.8f, 0.3f, 1.0f));
+  // A dropdown with a caption "Label" and the options given.
+  static Dropdown* CreateDropdown(GameObject* parent, const std::string& name, const UiRect& rect,
+                                  const std::vector<std::string>& options = {});
+  // A floating joystick over the area `rect` with a ring "Background" of
+  // `ringSize` and a knob "Handle".
+  static FloatingJoystick* CreateFloatingJoystick(GameObject* parent, const std::string& name, const UiRect& rect,
+                                                  float ringSize = 240.0f);
+  // A message dialog (inactive; SetActive(true) shows it).
+  static UiDialog CreateDialog(GameObject* parent, const std::string& name, const std::string& message,
+                               const std::string& okLabel = "OK", std::function<void()> onOk = {});
+};
+
+}  // namespace engine

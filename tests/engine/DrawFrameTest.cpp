@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "UiTestSupport.h"
+#include "engine/Camera.h"
+#include "engine/FrameAnimation.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Renderer.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Text.h"
+#include "engine/Transform.h"
+#include "engine/UiFactory.h"
+
+using namespace engine;
+
+namespace {
+
+// A 100 x 100 sprite at 100 px per unit (1 x 1 world unit): left half `left`, right half `right`.
+SpritePtr HalfSprite(Color left, Color right, const std::string& name = "half") {
+  Bitmap b(100, 100, left);
+  b.FillRect(50, 0, 50, 100, right);
+  SpriteDef def;
+  def.name = name;
+  def.texture = std::make_shared<Texture>("test:" + name, std::move(b));
+  def.rect = {0, 0, 100, 100};
+  return Sprite::Create(def);
+}
+
+// Camera at the origin, 5 units up and down: 144 screen pixels per unit, origin at (360, 720).
+Camera* MakeCamera(Color background = Color::Blue()) {
+  GameObject* o = GameObject::Create("Main Camera");
+  o->SetTag("MainCamera");
+  auto* cam = o->AddComponent<Camera>();
+  cam->backgroundColor = background;
+  return cam;
+}
+
+SpriteRenderer* MakeSprite(const std::string& name, SpritePtr sprite, float x, float y, int order = 0) {
+  GameObject* o = GameObject::Create(name);
+  o->GetTransform()->SetPosition({x, y, 0});
+  auto* sr = o->AddComponent<SpriteRenderer>();
+  sr->sprite = std::move(sprite);
+  sr->sortingOrder = order;
+  return sr;
+}
+
+// Pixel at a point given in screen pixels with y down.
+Color At(const Bitmap& b, int x, int y) { return b.GetPixel(x, y); }
+
+class DrawFrame : public uitest::UiTest {};
+
+TEST_F(DrawFrame, SpritesLandWhereTheCameraLooksInSortingOrder) {
+  MakeCamera();
+  SpritePtr redGreen = HalfSprite(Color::Red(), Color::Green());
+  // At world (1, 2): centre on screen (504, 432); 144 px wide.
+  MakeSprite("A", redGreen, 1, 2);
+  // Two sprites on one spot: the higher order wins although it was made first.
+  MakeSprite("Top", HalfSprite(Color::White(), Color::White(), "white"), -1, -1, 5);
+  MakeSprite("Bottom", HalfSprite(Color::Black(), Color::Black(), "black"), -1, -1, 1);
+  // Off, inactive and transparent sprites draw nothing.
+  MakeSprite("Off", redGreen, 2, -2)->SetEnabled(false);
+  MakeSprite("Hidden", redGreen, -2, 2)->GetGameObject()->SetActive(false);
+  MakeSprite("Clear", redGreen, 0, 0)->color = Color(1, 1, 1, 0);
+  // Half transparent over the background.
+  MakeSprite("Ghost", HalfSprite(Color::White(), Color::White(), "ghost"), 0, -3)->color = Color(1, 1, 1, 0.5f);
+
+  Bitmap b = Screenshot::Capture();
+  ASSERT_EQ(b.Width(), 720);
+  ASSERT_EQ(b.Height(), 1440);
+  EXPECT_EQ(At(b, 504 - 36, 432), Color::Red());
+  EXPECT_EQ(At(b, 504 + 36, 432), Color::Green());
+  EXPECT_EQ(At(b, 504 - 80, 432), Color::Blue());  // just outside its left edge
+  EXPECT_EQ(At(b, 360 - 144, 720 + 144), Color::White());
+  EXPECT_EQ(At(b, 360 + 288, 720 + 288), Color::Blue());  // "Off"
+  EXPECT_EQ(At(b, 360 - 288, 720 - 288), Color::Blue());  // "Hidden"
+  EXPECT_EQ(At(b, 360, 720), Color::Blue());              // "Clear"
+  Color ghost = At(b, 360, 720 + 432);
+  EXPECT_NEAR(ghost.R8(), 128, 2);
+  EXPECT_NEAR(ghost.B8(), 255, 2);
+}
+
+TEST_F(DrawFrame, RotationScaleFlipAndPivotFollowTheTransform) {
+  MakeCamera();
+  SpritePtr redGreen = HalfSprite(Color::Red(), Color::Green());
+  struct Case {
+    const char* what;
+    float rotation;
+    Vector3 scale;
+    bool flipX;
+    // Where red and green show, relative to the sprite's centre in screen pixels (y down).
+    int redDx, redDy, greenDx, greenDy;
+  } cases[] = {
+      {"plain", 0, {1, 1, 1}, false, -36, 0, 36, 0},
+      {"turned 90 anticlockwise: left goes down", 90, {1, 1, 1}, false, 0, 36, 0, -36},
+      {"turned 180", 180, {1, 1, 1}, false, 36, 0, -36, 0},
+      {"mirrored", 0, {1, 1, 1}, true, 36, 0, -36, 0},
+      {"negative scale mirrors", 0, {-1, 1, 1}, false, 36, 0, -36, 0},
+      {"scaled twice as wide", 0, {2, 1, 1}, false, -100, 0, 100, 0},
+  };
+  for (const Case& c : cases) {
+    TearDown();
+    SetUp();
+    MakeCamera();
+    SpriteRenderer* sr = MakeSprite("S", redGreen, 0, 0);
+    sr->GetTransform()->SetRotation(c.rotation);
+    sr->GetTransform()->SetLocalScale(c.scale);
+    sr->flipX = c.flipX;
+    Bitmap b = Screenshot::Capture();
+    EXPECT_EQ(At(b, 360 + c.redDx, 720 + c.redDy), Color::Red()) << c.what;
+    EXPECT_EQ(At(b, 360 + c.greenDx, 720 + c.greenDy), Color::Green()) << c.what;
+  }
+  // A pivot at the bottom-left corner puts the sprite up and right of its position.
+  TearDown();
+  SetUp();
+  MakeCamera();
+  SpriteDef def;
+  def.name = "corner";
+  Bitmap px(100, 100, Color::Red());
+  def.texture = std::make_shared<Texture>("test:corner", std::move(px));
+  def.rect = {0, 0, 100, 100};
+  def.pivotX = 0;
+  def.pivotY = 0;
+  MakeSprite("Corner", Sprite::Create(def), 0, 0);
+  Bitmap b = Screenshot::Capture();
+  EXPECT_EQ(At(b, 360 + 10, 720 - 10), Color::Red());
+  EXPECT_EQ(At(b, 360 - 10, 720 + 10), Color::Blue());
+}
+
+TEST_F(DrawFrame, ViewportKeepsTheCameraInsideItsRectangle) {
+  Camera* cam = MakeCamera(Color::Green());
+  cam->rect = {0, 0.5f, 1, 0.5f};  // the top half of the screen
+  Bitmap b = Screenshot::Capture();
+  EXPECT_EQ(At(b, 360, 100), Color::Green());
+  EXPECT_EQ(At(b, 360, 1300), Color::Black());
+  // Screen and world points agree with what is drawn: half height, so 72 px per unit.
+  EXPECT_FLOAT_EQ(cam->PixelsPerUnit(), 72.0f);
+  Vector2 p = cam->WorldToScreenPoint({1, 1, 0});
+  EXPECT_FLOAT_EQ(p.x, 360 + 72);
+  EXPECT_FLOAT_EQ(p.y, 1080 + 72);
+  Vector3 w = cam->ScreenToWorldPoint(p);
+  EXPECT_NEAR(w.x, 1, 1e-5);
+  EXPECT_NEAR(w.y, 1, 1e-5);
+  EXPECT_EQ(Camera::GetMain(), cam);
+}
+
+TEST_F(DrawFrame, UiDrawsOverTheWorldInChildOrder) {
+  MakeCamera();
+  MakeSprite("Tank", HalfSprite(Color::Red(), Color::Red(), "red"), 0, 0);
+  GameObject* canvas = UiFactory::CreateCanvas();
+  UiFactory::CreateImage(canvas, "Back", UiRect::Centered(0, 0, 100, 100), nullptr, Color::White());
+  UiFactory::CreateImage(canvas, "Front", UiRect::Centered(25, 0, 50, 100), nullptr, Color::Black());
+  Image* gauge = UiFactory::CreateImage(canvas, "Gauge", UiRect::Centered(0, 300, 200, 20), nullptr, Color::Green());
+  gauge->type = Image::Type::Filled;
+  gauge->fillAmount = 0.25f;
+  Bitmap b = Screenshot::Capture();
+  EXPECT_EQ(At(b, 340, 720), Color::White());
+  EXPECT_EQ(At(b, 380, 720), Color::Black());
+  EXPECT_EQ(At(b, 360, 720 + 60), Color::Red());  // the world shows around the UI
+  EXPECT_EQ(At(b, 270, 420), Color::Green());     // first quarter of the gauge
+  EXPECT_EQ(At(b, 330, 420), Color::Blue());      // the rest is empty: the camera background shows
+}
+
+TEST_F(DrawFrame, EmptyLabelDrawsNothingAndTextDrawsInItsColour) {
+  GameObject* canvas = UiFactory::CreateCanvas();
+  UiFactory::CreateImage(canvas, "Back", UiRect::Fill(), nullptr, Color::Black());
+  Bitmap before = Screenshot::Capture();
+  Text* label = UiFactory::CreateText(canvas, "Label", UiRect::Centered(0, 0, 600, 200), "", 60);
+  label->color = Color::White();
+  EXPECT_EQ(Screenshot::Capture(), before);
+  label->text = "Танк 戦車 전차";
+  Bitmap after = Screenshot::Capture();
+  int white = 0;
+  for (int y = 620; y < 820; ++y)
+    for (int x = 60; x < 660; ++x) white += At(after, x, y) == Color::White();
+  EXPECT_GT(white, 300);
+}
+
+// Builds a busy scene: sprites, rotated ones, a dialog with text in several scripts.
+void BuildBusyScene() {
+  MakeCamera(Color(0.2f, 0.3f, 0.2f));
+  for (int i = 0; i < 30; ++i) {
+    SpriteRenderer* sr = MakeSprite("S" + std::to_string(i), HalfSprite(Color::Red(), Color(1, 1, 0, 0.6f)),
+                                    -4 + 0.3f * i, -8 + 0.5f * i, i % 3);
+    sr->GetTransform()->SetRotation(12.5f * i);
+  }
+  GameObject* canvas = UiFactory::CreateCanvas();
+  UiFactory::CreateText(canvas, "Title", UiRect::Centered(0, 500, 600, 120), "Tanks", 80, TextAnchor::MiddleCenter,
+                        Color::White());
+  UiDialog d = UiFactory::CreateDialog(canvas, "OKDialog", "Русский 日本語 한국어 中文");
+  d.root->SetActive(true);
+}
+
+TEST_F(DrawFrame, SoftwareFramesAreIdenticalRunAfterRun) {
+  BuildBusyScene();
+  Bitmap first = Screenshot::Capture();
+  EXPECT_EQ(Screenshot::Capture(), first);
+  // A second run of the same scene from a clean engine.
+  TearDown();
+  SetUp();
+  BuildBusyScene();
+  Bitmap second = Screenshot::Capture();
+  EXPECT_EQ(second, first);
+  // And the file written is that picture.
+  auto file = std::filesystem::path(TANKS_BINARY_DIR) / "test-draw-frame.png";
+  ASSERT_TRUE(Screenshot::Save(file.string()));
+  std::string bytes;
+  {
+    FILE* f = std::fopen(file.string().c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    char buf[65536];
+    std::size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
+    std::fclose(f);
+  }
+  auto decoded = Bitmap::Decode(bytes);
+  ASSERT_TRUE(decoded.has_value());
+  EXPECT_EQ(*decoded, first);
+  std::filesystem::remove(file);
+  EXPECT_FALSE(Screenshot::Save("/no/such/folder/shot.png"));
+}
+
+TEST_F(DrawFrame, FrameAnimationStepsFramesAndCallsItsHookOnTheLast) {
+  GameObject* o = GameObject::Create("Explosion");
+  auto* sr = o->AddComponent<SpriteRenderer>();
+  auto* anim = o->AddComponent<FrameAnimation>();
+  SpritePtr f0 = HalfSprite(Color::Red(), Color::Red(), "f0"), f1 = HalfSprite(Color::Green(), Color::Green(), "f1"),
+            f2 = HalfSprite(Color::Blue(), Color::Blue(), "f2");
+  anim->frames = {f0, f1, f2};
+  anim->frameTime = 0.1f;
+  anim->loop = false;
+  int lastFrames = 0;
+  anim->onLastFrame = [&] { ++lastFrames; };
+  std::vector<const Sprite*> shown;
+  for (int i = 0; i < 30; ++i) {
+    Runtime::StepFrame(0.05f);
+    shown.push_back(sr->sprite.get());
+  }
+  // Started on frame 0, 0.1 s per frame, then stays on the last one.
+  EXPECT_EQ(shown[0], f0.get());
+  EXPECT_EQ(shown[2], f1.get());
+  EXPECT_EQ(shown[4], f2.get());
+  EXPECT_EQ(shown.back(), f2.get());
+  EXPECT_EQ(lastFrames, 1);
+  EXPECT_FALSE(anim->IsPlaying());
+
+  anim->loop = true;
+  anim->Play();
+  for (int i = 0; i < 12; ++i) Runtime::StepFrame(0.05f);  // 0.6 s: two whole loops
+  EXPECT_EQ(lastFrames, 3);
+  EXPECT_TRUE(anim->IsPlaying());
+}
+
+}  // namespace

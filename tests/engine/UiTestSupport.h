@@ -1,0 +1,40 @@
+#pragma once
+
+// A clean engine for each UI test, and touches given in canvas space (y up),
+// which is how the layouts below are written.
+
+#include <gtest/gtest.h>
+
+#include "engine/Canvas.h"
+#include "engine/PointerDispatcher.h"
+#include "engine/Runtime.h"
+
+namespace uitest {
+
+class UiTest : public ::testing::Test {
+ public:
+  void SetUp() override {
+    engine::Runtime::Reset();
+    engine::PointerDispatcher::Reset();
+  }
+  void TearDown() override {
+    engine::PointerDispatcher::Reset();
+    engine::Runtime::Reset();
+  }
+  // Touches at canvas points (origin bottom-left, y up).
+  static void Down(float x, float y, int finger = 0) {
+    engine::PointerDispatcher::PointerDown(finger, x, engine::kCanvasHeight - y);
+  }
+  static void Move(float x, float y, int finger = 0) {
+    engine::PointerDispatcher::PointerMove(finger, x, engine::kCanvasHeight - y);
+  }
+  static void Up(float x, float y, int finger = 0) {
+    engine::PointerDispatcher::PointerUp(finger, x, engine::kCanvasHeight - y);
+  }
+  static void Tap(float x, float y, int finger = 0) {
+    Down(x, y, finger);
+    Up(x, y, finger);
+  }
+};
+
+}  // namespace uitest

@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "UiTestSupport.h"
+#include "engine/Dropdown.h"
+#include "engine/DropdownList.h"
+#include "engine/FloatingJoystick.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
+#include "engine/Slider.h"
+#include "engine/Text.h"
+#include "engine/Toggle.h"
+#include "engine/Transform.h"
+#include "engine/UiFactory.h"
+
+using namespace engine;
+
+namespace {
+
+class UiWidget : public uitest::UiTest {
+ public:
+  void SetUp() override {
+    UiTest::SetUp();
+    canvas = UiFactory::CreateCanvas();
+  }
+  GameObject* canvas = nullptr;
+};
+
+const std::vector<std::string> kLanguages = {"Auto", "English", "Deutsch", "Français", "日本語", "한국어", "Русский"};
+
+TEST_F(UiWidget, DropdownTellsOfChangesFromCodeButNotOfRefills) {
+  Dropdown* d = UiFactory::CreateDropdown(canvas, "dropdown", UiRect::Centered(0, 0, 400, 80));
+  std::vector<int> changes;
+  d->onValueChanged.AddListener([&](int v) { changes.push_back(v); });
+  d->ClearOptions();
+  d->AddOptions(kLanguages);
+  d->RefreshShownValue();
+  EXPECT_TRUE(changes.empty());
+  EXPECT_EQ(d->GetCaptionText()->text, "Auto");
+
+  d->SetValue(4);
+  d->SetValue(4);    // no change, no event
+  d->SetValue(99);   // clamped to the last option
+  d->SetValue(-3);   // clamped to the first
+  d->SetValueWithoutNotify(2);
+  EXPECT_EQ(changes, (std::vector<int>{4, 6, 0}));
+  EXPECT_EQ(d->GetValue(), 2);
+  EXPECT_EQ(d->GetCaptionText()->text, "Deutsch");
+
+  d->ClearOptions();  // back to 0 without an event, caption emptied
+  EXPECT_EQ(d->GetValue(), 0);
+  EXPECT_EQ(d->GetCaptionText()->text, "");
+  d->SetValue(3);     // no options: stays 0, nothing to tell
+  EXPECT_EQ(changes.size(), 3u);
+}
+
+TEST_F(UiWidget, DropdownChoiceByTouchOpensChoosesAndCloses) {
+  Dropdown* d = UiFactory::CreateDropdown(canvas, "dropdown", UiRect::Centered(0, 300, 400, 80), kLanguages);
+  std::vector<int> changes;
+  d->onValueChanged.AddListener([&](int v) { changes.push_back(v); });
+
+  ASSERT_TRUE(PointerDispatcher::ClickObject("dropdown"));
+  ASSERT_TRUE(d->IsExpanded());
+  // The rows are named after their options, and a touch on one chooses it.
+  ASSERT_NE(GameObject::Find("Item 5: 한국어"), nullptr);
+  ASSERT_TRUE(PointerDispatcher::ClickObject("Item 5: 한국어"));
+  EXPECT_EQ(changes, (std::vector<int>{5}));
+  EXPECT_EQ(d->GetValue(), 5);
+  EXPECT_EQ(d->GetCaptionText()->text, "한국어");
+  EXPECT_FALSE(d->IsExpanded());
+
+  // Choosing the option already chosen closes the list and tells nobody.
+  ASSERT_TRUE(PointerDispatcher::ClickObject("dropdown"));
+  ASSERT_TRUE(PointerDispatcher::ClickObject("Item 5: 한국어"));
+  EXPECT_EQ(changes.size(), 1u);
+
+  // A touch outside the list closes it without a choice and reaches nothing under it.
+  int under = 0;
+  UiFactory::CreateButton(canvas, "Under", UiRect::Centered(0, -600, 200, 100), "", [&] { ++under; });
+  ASSERT_TRUE(PointerDispatcher::ClickObject("dropdown"));
+  EXPECT_FALSE(PointerDispatcher::ClickObject("Under"));
+  EXPECT_FALSE(d->IsExpanded());
+  EXPECT_EQ(under, 0);
+  EXPECT_EQ(d->GetValue(), 5);
+  EXPECT_TRUE(PointerDispatcher::ClickObject("Under"));
+  EXPECT_EQ(under, 1);
+
+  // A dropdown that is not interactable does not open.
+  d->interactable = false;
+  PointerDispatcher::ClickObject("dropdown");
+  EXPECT_FALSE(d->IsExpanded());
+}
+
+TEST_F(UiWidget, LongDropdownListScrollsByDragging) {
+  std::vector<std::string> stages;
+  for (int i = 1; i <= 40; ++i) stages.push_back("Stage " + std::to_string(i));
+  Dropdown* d = UiFactory::CreateDropdown(canvas, "dropdown", UiRect::Centered(0, 500, 400, 80), stages);
+  d->maxVisibleItems = 8;
+  d->itemHeight = 64;
+  ASSERT_TRUE(PointerDispatcher::ClickObject("dropdown"));
+  auto* list = d->GetListObject()->GetComponent<DropdownList>();
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->GetFirstShown(), 0);
+  EXPECT_EQ(GameObject::Find("Item 20: Stage 21"), nullptr);  // not in the window yet
+  // Drag the list up by five rows: later stages come into view; lifting is no choice.
+  GameObject* row = GameObject::Find("Item 3: Stage 4");
+  ASSERT_NE(row, nullptr);
+  Rect r = row->GetComponent<RectTransform>()->GetWorldRect();
+  Down(r.CenterX(), r.CenterY());
+  Move(r.CenterX(), r.CenterY() + 64 * 5);
+  Up(r.CenterX(), r.CenterY() + 64 * 5);
+  EXPECT_EQ(list->GetFirstShown(), 5);
+  EXPECT_TRUE(d->IsExpanded());
+  EXPECT_EQ(d->GetValue(), 0);
+  list->ScrollTo(1000);  // clamped to the end
+  EXPECT_EQ(list->GetFirstShown(), 32);
+  ASSERT_TRUE(PointerDispatcher::ClickObject("Item 39: Stage 40"));
+  EXPECT_EQ(d->GetValue(), 39);
+}
+
+TEST_F(UiWidget, ToggleFlipsOnClickAndShowsItsCheck) {
+  Toggle* t = UiFactory::CreateToggle(canvas, "BgmMuteToggle", UiRect::Centered(0, 0, 300, 60), "Music off");
+  std::vector<bool> changes;
+  t->onValueChanged.AddListener([&](bool on) { changes.push_back(on); });
+  Graphic* check = t->GetCheckGraphic();
+  ASSERT_NE(check, nullptr);
+  EXPECT_FALSE(check->IsEnabled());
+  ASSERT_TRUE(PointerDispatcher::ClickObject("BgmMuteToggle"));
+  EXPECT_TRUE(t->IsOn());
+  EXPECT_TRUE(check->IsEnabled());
+  t->SetIsOn(true);  // unchanged: no event
+  t->SetIsOnWithoutNotify(false);
+  EXPECT_FALSE(check->IsEnabled());
+  t->SetIsOn(true);
+  t->interactable = false;
+  PointerDispatcher::ClickObject("BgmMuteToggle");
+  EXPECT_TRUE(t->IsOn());
+  EXPECT_EQ(changes, (std::vector<bool>{true, true}));
+}
+
+TEST_F(UiWidget, SliderKeepsItsValueInRangeAndMovesItsFill) {
+  Slider* gauge = UiFactory::CreateSlider(canvas, "PlayerLifeSlider", UiRect::Centered(0, 0, 400, 30), 0, 100, 100,
+                                          false);
+  std::vector<float> changes;
+  gauge->onValueChanged.AddListener([&](float v) { changes.push_back(v); });
+  gauge->SetMaxValue(250);
+  gauge->SetValue(250);
+  gauge->SetValue(125);
+  auto* fill = GameObject::Find("Fill")->GetComponent<RectTransform>();
+  EXPECT_FLOAT_EQ(fill->GetWorldRect().width, 200.0f);  // half of 400
+  gauge->SetMaxValue(100);  // the value follows the smaller range
+  EXPECT_FLOAT_EQ(gauge->GetValue(), 100.0f);
+  gauge->SetValue(-5);
+  EXPECT_FLOAT_EQ(gauge->GetValue(), 0.0f);
+  EXPECT_FLOAT_EQ(fill->GetWorldRect().width, 0.0f);
+  EXPECT_EQ(changes, (std::vector<float>{250, 125, 100, 0}));
+  // A gauge is not moved by touches.
+  Tap(460, 720);
+  EXPECT_FLOAT_EQ(gauge->GetValue(), 0.0f);
+
+  // An interactable slider follows the finger, in whole numbers when asked.
+  Slider* s = UiFactory::CreateSlider(canvas, "Volume", UiRect::Centered(0, 300, 400, 30), 0, 10, 0, true);
+  s->wholeNumbers = true;
+  Down(160 + 100, 1020);  // a quarter of the way
+  EXPECT_FLOAT_EQ(s->GetValue(), 3.0f);  // 2.5 rounded
+  Move(160 + 400, 1020);
+  Up(160 + 400, 1020);
+  EXPECT_FLOAT_EQ(s->GetValue(), 10.0f);
+}
+
+TEST_F(UiWidget, FloatingJoystickReadsTheFingersOffsetFromWhereItLanded) {
+  // The lower half of the canvas; ring of 200 (radius 100).
+  FloatingJoystick* j = UiFactory::CreateFloatingJoystick(
+      canvas, "Floating Joystick", UiRect::AnchoredAt({0.5f, 0}, {0, 0}, {720, 720}), 200);
+  j->deadZone = 0.1f;
+  Runtime::StepFrame(1.0f / 60);  // Start hides the ring
+  GameObject* ring = GameObject::Find("Floating Joystick")->GetTransform()->Find("Background")->GetGameObject();
+  EXPECT_FALSE(ring->IsActiveSelf());
+
+  struct Case {
+    float dx, dy;
+    float h, v;
+  } cases[] = {
+      {0, 50, 0, 0.5f},     {-100, 0, -1, 0},  {300, 0, 1, 0},        // beyond the ring: length 1
+      {5, 5, 0, 0},         {60, 80, 0.6f, 0.8f}, {600, 800, 0.6f, 0.8f},
+  };
+  for (const Case& c : cases) {
+    Down(200, 300);
+    EXPECT_TRUE(ring->IsActiveSelf());
+    auto* rrt = ring->GetComponent<RectTransform>();
+    EXPECT_EQ(rrt->GetWorldRect().CenterX(), 200.0f);  // the ring appears where the finger landed
+    EXPECT_EQ(rrt->GetWorldRect().CenterY(), 300.0f);
+    Move(200 + c.dx, 300 + c.dy);
+    EXPECT_NEAR(j->Horizontal(), c.h, 1e-4) << c.dx << "," << c.dy;
+    EXPECT_NEAR(j->Vertical(), c.v, 1e-4) << c.dx << "," << c.dy;
+    Up(200 + c.dx, 300 + c.dy);
+    EXPECT_EQ(j->Horizontal(), 0.0f);
+    EXPECT_EQ(j->Vertical(), 0.0f);
+    EXPECT_FALSE(ring->IsActiveSelf());
+  }
+  // Outside its area the joystick does not wake.
+  Down(200, 1200);
+  Move(300, 1200);
+  EXPECT_EQ(j->Horizontal(), 0.0f);
+  Up(300, 1200);
+}
+
+}  // namespace
