@@ -1,0 +1,34 @@
+// Reading the generated sprite sheets back, for the art tests.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace arttest {
+
+struct SpriteRect {
+    std::string name;
+    int x = 0, y = 0, w = 0, h = 0;
+    float pivotX = 0.5f, pivotY = 0.5f;
+};
+
+struct LoadedSheet {
+    bool found = false;
+    float pixelsPerUnit = 0;
+    int pngWidth = 0, pngHeight = 0;
+    std::vector<SpriteRect> sprites;
+    // First sprite of that name, as the game's lookup takes it.
+    const SpriteRect* Find(const std::string& name) const;
+};
+
+std::string GeneratedRoot();  // build/assets
+std::string SourceRoot();     // the repository
+LoadedSheet LoadSheet(const std::string& resourcePath);  // cached
+// Width and height from a PNG file's header; nullopt when not a PNG.
+std::optional<std::pair<int, int>> PngSize(const std::string& file);
+std::vector<uint8_t> ReadBytes(const std::string& file);
+
+}  // namespace arttest

@@ -1,0 +1,7 @@
+#include "tools/art/ArtSets.h"
+
+namespace art {
+
+std::vector<SheetJob> BattleArtJobs() { return {}; }
+
+}  // namespace art

@@ -1,0 +1,126 @@
+#include "tools/art/PngWriter.h"
+
+#include <zlib.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace art {
+
+namespace {
+
+void PutU32(std::vector<uint8_t>& out, uint32_t v) {
+    out.push_back(static_cast<uint8_t>(v >> 24));
+    out.push_back(static_cast<uint8_t>(v >> 16));
+    out.push_back(static_cast<uint8_t>(v >> 8));
+    out.push_back(static_cast<uint8_t>(v));
+}
+
+void PutChunk(std::vector<uint8_t>& out, const char* type, const std::vector<uint8_t>& data) {
+    PutU32(out, static_cast<uint32_t>(data.size()));
+    size_t start = out.size();
+    out.insert(out.end(), type, type + 4);
+    out.insert(out.end(), data.begin(), data.end());
+    uLong crc = crc32(0L, Z_NULL, 0);
+    crc = crc32(crc, out.data() + start, static_cast<uInt>(out.size() - start));
+    PutU32(out, static_cast<uint32_t>(crc));
+}
+
+uint8_t Paeth(int a, int b, int c) {
+    int p = a + b - c;
+    int pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+    if (pa <= pb && pa <= pc) return static_cast<uint8_t>(a);
+    if (pb <= pc) return static_cast<uint8_t>(b);
+    return static_cast<uint8_t>(c);
+}
+
+}  // namespace
+
+std::vector<uint8_t> EncodePng(const std::vector<uint8_t>& rgba, int width, int height) {
+    const size_t stride = static_cast<size_t>(width) * 4;
+    std::vector<uint8_t> raw;
+    raw.reserve((stride + 1) * height);
+    std::vector<uint8_t> line(stride), best(stride);
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* cur = &rgba[y * stride];
+        const uint8_t* prev = y > 0 ? &rgba[(y - 1) * stride] : nullptr;
+        // Pick the filter with the smallest sum of absolute values, the usual heuristic.
+        uint64_t bestCost = ~0ull;
+        uint8_t bestType = 0;
+        for (uint8_t type = 0; type < 5; ++type) {
+            uint64_t cost = 0;
+            for (size_t i = 0; i < stride; ++i) {
+                int a = i >= 4 ? cur[i - 4] : 0;
+                int b = prev ? prev[i] : 0;
+                int c = (prev && i >= 4) ? prev[i - 4] : 0;
+                int v = cur[i];
+                uint8_t f = 0;
+                switch (type) {
+                    case 0: f = static_cast<uint8_t>(v); break;
+                    case 1: f = static_cast<uint8_t>(v - a); break;
+                    case 2: f = static_cast<uint8_t>(v - b); break;
+                    case 3: f = static_cast<uint8_t>(v - ((a + b) >> 1)); break;
+                    default: f = static_cast<uint8_t>(v - Paeth(a, b, c)); break;
+                }
+                line[i] = f;
+                cost += f < 128 ? f : 256 - f;
+            }
+            if (cost < bestCost) {
+                bestCost = cost;
+                bestType = type;
+                best.swap(line);
+            }
+        }
+        raw.push_back(bestType);
+        raw.insert(raw.end(), best.begin(), best.end());
+    }
+    uLongf zlen = compressBound(static_cast<uLong>(raw.size()));
+    std::vector<uint8_t> z(zlen);
+    compress2(z.data(), &zlen, raw.data(), static_cast<uLong>(raw.size()), 6);
+    z.resize(zlen);
+
+    std::vector<uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    std::vector<uint8_t> ihdr;
+    PutU32(ihdr, static_cast<uint32_t>(width));
+    PutU32(ihdr, static_cast<uint32_t>(height));
+    ihdr.push_back(8);  // bit depth
+    ihdr.push_back(6);  // RGBA
+    ihdr.push_back(0);
+    ihdr.push_back(0);
+    ihdr.push_back(0);
+    PutChunk(out, "IHDR", ihdr);
+    PutChunk(out, "IDAT", z);
+    PutChunk(out, "IEND", {});
+    return out;
+}
+
+bool WriteFileIfChanged(const std::string& path, const std::vector<uint8_t>& bytes) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path p(path);
+    if (p.has_parent_path()) fs::create_directories(p.parent_path(), ec);
+    {
+        std::ifstream in(path, std::ios::binary);
+        if (in) {
+            std::vector<uint8_t> old((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            if (old == bytes) return true;
+        }
+    }
+    std::string tmp = path + ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        if (!out) return false;
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        if (!out) return false;
+    }
+    fs::rename(tmp, path, ec);
+    return !ec;
+}
+
+bool WriteFileIfChanged(const std::string& path, const std::string& text) {
+    return WriteFileIfChanged(path, std::vector<uint8_t>(text.begin(), text.end()));
+}
+
+}  // namespace art
