@@ -70,7 +70,13 @@ double SineOsc::Step(double frequency, double rate)
 Svf::Out Svf::Step(double input, double cutoff, double resonance, double rate)
 {
     cutoff = std::clamp(cutoff, 10.0, rate * 0.45);
-    const double g = std::tan(kPi * cutoff / rate);
+    // Most filters hold their cutoff: compute the coefficient only when it moves.
+    if (cutoff != lastCutoff_ || rate != lastRate_) {
+        lastCutoff_ = cutoff;
+        lastRate_ = rate;
+        g_ = std::tan(kPi * cutoff / rate);
+    }
+    const double g = g_;
     const double k = 2.0 - 2.0 * std::clamp(resonance, 0.0, 0.98);
     const double a1 = 1.0 / (1.0 + g * (g + k));
     const double a2 = g * a1;

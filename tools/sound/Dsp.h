@@ -73,6 +73,7 @@ public:
 
 private:
     double ic1_ = 0.0, ic2_ = 0.0;
+    double lastCutoff_ = -1.0, lastRate_ = 0.0, g_ = 0.0;
 };
 
 // One-pole low-pass; the high-pass is the input minus the low-pass.

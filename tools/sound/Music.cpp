@@ -318,7 +318,8 @@ bool MenuMarch(Sound& out, std::string& error)
             Note oom;
             oom.start = song.At(b + 2 * half);
             oom.held = song.Seconds(0.75);
-            oom.pitch = half == 0 ? low[0] : low[2] - 12;
+            // The fifth goes below the root when it would climb out of the tuba's low register.
+            oom.pitch = half == 0 ? low[0] : (low[2] <= 45 ? low[2] : low[2] - 12);
             oom.velocity = loud;
             Tuba(tuba, rate, oom);
             for (int pitch : Voicing(chord, 53)) {
@@ -395,10 +396,10 @@ bool BattleTheme(Sound& out, std::string& error)
     Canvas& horns = song.AddLayer("horns", 0.30, -0.3, 0.35);
     Canvas& strings = song.AddLayer("strings", 0.20, -0.45, 0.45);
     Canvas& stabs = song.AddLayer("stabs", 0.16, 0.4, 0.3);
-    Canvas& bass = song.AddLayer("bass", 0.40, 0.0, 0.05);
+    Canvas& bass = song.AddLayer("bass", 0.34, 0.0, 0.05);
     Canvas& kick = song.AddLayer("kick", 0.60, 0.0, 0.05);
     Canvas& snare = song.AddLayer("snare", 0.30, 0.1, 0.25);
-    Canvas& hats = song.AddLayer("hats", 0.07, 0.35, 0.1);
+    Canvas& hats = song.AddLayer("hats", 0.12, 0.35, 0.1);
     Canvas& crash = song.AddLayer("crash", 0.11, -0.3, 0.25);
     Canvas& toms = song.AddLayer("toms", 0.38, -0.15, 0.2);
     Canvas& timpani = song.AddLayer("timpani", 0.40, 0.2, 0.3);
