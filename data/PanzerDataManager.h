@@ -100,6 +100,10 @@ public:
     static std::vector<int> CatalogueNumbers(CountryType country);
     // The numbers that have base statistics, ascending.
     static std::vector<int> BaseStatisticsNumbers();
+    // Every model of a country's catalogue in build order, each holding only
+    // its number and its base statistics (size, type, gun, armour, ...): no
+    // names, prices or shop data, and no texts need to be loaded.
+    static std::vector<PanzerData> CatalogueBaseStatistics(CountryType country);
 
     // Drops the catalogue, back to the state before the first build.
     static void Reset();

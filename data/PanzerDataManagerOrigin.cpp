@@ -302,3 +302,13 @@ std::vector<int> PanzerDataManager::BaseStatisticsNumbers() {
     std::sort(numbers.begin(), numbers.end());
     return numbers;
 }
+
+std::vector<PanzerData> PanzerDataManager::CatalogueBaseStatistics(CountryType country) {
+    std::vector<PanzerData> models;
+    for (int number : CatalogueNumbers(country)) {
+        PanzerData& model = models.emplace_back();
+        model.PanzerNumber = number;
+        PanzerDataSetOrigin(model);
+    }
+    return models;
+}

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <locale>
 #include <cstdio>
@@ -682,4 +683,66 @@ TEST_F(PanzerCatalogue, DumpOfSixLabelledLines) {
     EXPECT_EQ(lines[0],
               "PanzerNumber\t1\nPanzerName\tName 001\nAbbreviation\tAbbr 001\nTecLvl\t10\n"
               "TecLvlLow\t30\nHP\t60\n");
+}
+
+TEST_F(PanzerCatalogue, EveryModelTheBattlesFieldHasARowWithBaseStatistics) {
+    // The models of each country's unit templates (player, escort, friend,
+    // enemy and special-enemy templates, by the number they carry).
+    const std::pair<CountryType, std::vector<int>> fielded[] = {
+        {CountryType::Germany,
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24,
+          25, 26, 27, 28, 29, 30, 31, 34, 35, 61, 62, 63, 64, 66, 67, 68, 101, 102, 105, 112, 115,
+          116, 121, 122, 125, 128, 161, 201, 202, 204, 206, 210, 214, 215, 216, 218, 219, 221, 222,
+          227, 228, 229, 230, 231, 234, 237, 238, 239, 261, 262, 263, 264, 308, 309, 310, 311,
+          316, 317, 318, 319, 327, 431, 901, 902, 903, 904, 905, 906, 951, 952}},
+        {CountryType::UK,
+         {1, 2, 3, 4, 5, 6, 7, 9, 10, 12, 14, 16, 17, 19, 20, 22, 23, 28, 61, 62, 63, 64, 65, 66,
+          67, 68, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115, 116,
+          117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127, 128, 129, 130, 131, 134, 135,
+          136, 201, 202, 204, 206, 210, 214, 215, 218, 219, 221, 222, 228, 229, 230, 231, 234,
+          237, 238, 239, 261, 262, 263, 264, 308, 309, 310, 311, 316, 317, 318, 319, 327, 431,
+          901, 902, 903, 904, 905, 906, 951, 952}},
+        {CountryType::USSR,
+         {1, 2, 3, 4, 5, 6, 7, 9, 10, 12, 14, 16, 17, 19, 20, 22, 23, 28, 31, 34, 61, 62, 63, 64,
+          65, 66, 67, 68, 102, 105, 112, 115, 116, 121, 122, 125, 128, 129, 131, 135, 201, 202,
+          203, 204, 205, 206, 207, 208, 209, 210, 211, 212, 213, 214, 215, 216, 217, 218, 219,
+          220, 221, 222, 223, 224, 225, 226, 227, 228, 229, 230, 231, 233, 234, 235, 236, 237,
+          238, 239, 240, 261, 262, 263, 308, 309, 310, 311, 316, 317, 318, 319, 326, 327, 328,
+          329, 330, 331, 335, 361, 431, 432, 901, 902, 903, 904, 905, 906, 951, 952}},
+        {CountryType::USA,
+         {1, 2, 3, 4, 5, 6, 7, 9, 10, 12, 14, 16, 17, 19, 20, 22, 23, 28, 61, 62, 63, 64, 65, 66,
+          67, 68, 102, 105, 112, 115, 116, 121, 122, 125, 128, 201, 202, 204, 206, 210, 214, 215,
+          218, 219, 221, 222, 228, 229, 230, 231, 234, 237, 238, 239, 261, 262, 263, 264, 301,
+          302, 303, 304, 305, 306, 307, 308, 309, 310, 311, 312, 313, 314, 315, 316, 317, 318,
+          319, 320, 321, 322, 323, 324, 325, 326, 327, 328, 329, 330, 331, 333, 334, 335, 431,
+          901, 902, 903, 904, 905, 906, 951, 952}},
+    };
+    const std::vector<int> withStatistics = PanzerDataManager::BaseStatisticsNumbers();
+    for (const auto& [country, numbers] : fielded) {
+        Build(country);
+        for (int number : numbers) {
+            SCOPED_TRACE("tank " + std::to_string(number));
+            EXPECT_EQ(PanzerDataManager::pDataDic->count(number), 1u);
+            EXPECT_TRUE(std::binary_search(withStatistics.begin(), withStatistics.end(), number));
+        }
+    }
+}
+
+TEST_F(PanzerCatalogue, ToolsWalkEachCountryWithBaseStatistics) {
+    for (const CountryCase& c : Countries()) {
+        Build(c.country);
+        std::vector<PanzerData> models = PanzerDataManager::CatalogueBaseStatistics(c.country);
+        ASSERT_EQ(models.size(), PanzerDataManager::pDataList->size());
+        for (std::size_t k = 0; k < models.size(); ++k) {
+            const PanzerData& built = *(*PanzerDataManager::pDataList)[k];
+            SCOPED_TRACE("tank " + std::to_string(built.PanzerNumber));
+            EXPECT_EQ(models[k].PanzerNumber, built.PanzerNumber);
+            EXPECT_EQ(models[k].PanzerType, built.PanzerType);
+            EXPECT_EQ(models[k].Length, built.Length);
+            EXPECT_EQ(models[k].Width, built.Width);
+            EXPECT_EQ(models[k].Height, built.Height);
+            EXPECT_EQ(models[k].MainGun, built.MainGun);
+            EXPECT_TRUE(models[k].PanzerName.empty()) << "no texts are read";
+        }
+    }
 }
