@@ -75,3 +75,55 @@ std::string PlacementTable::EventSide(InheritData::CountryType country) {
         default: return "";
     }
 }
+
+namespace {
+
+constexpr int MostUnitsPerList = 6;
+
+// The value of key, parsed; false ends the list (missingKey tells why).
+template <typename Number, typename Parser>
+bool ReadValue(const std::map<std::string, std::string>& store, const std::string& key, Parser parse, Number& out,
+               std::string& missingKey) {
+    const auto found = store.find(key);
+    if (found == store.end()) {
+        missingKey = key;
+        return false;
+    }
+    const auto value = parse(found->second);
+    if (!value) return false;
+    out = *value;
+    return true;
+}
+
+}  // namespace
+
+PlacementTable::UnitList PlacementTable::ReadUnits(const std::map<std::string, std::string>& store,
+                                                   std::string_view kind, int subMap) {
+    UnitList list;
+    for (int i = 1; i <= MostUnitsPerList; ++i) {
+        const std::string suffix = std::to_string(subMap) + "_" + std::to_string(i);
+        const std::string prefix(kind);
+        Unit unit;
+        if (!ReadValue(store, prefix + "_NUMBER_" + suffix, ParseInt, unit.number, list.missingKey) ||
+            !ReadValue(store, prefix + "_POS_X_" + suffix, ParseFloat, unit.x, list.missingKey) ||
+            !ReadValue(store, prefix + "_POS_Y_" + suffix, ParseFloat, unit.y, list.missingKey) ||
+            !ReadValue(store, prefix + "_ROT_Z_" + suffix, ParseFloat, unit.rotation, list.missingKey))
+            break;
+        list.units.push_back(unit);
+    }
+    return list;
+}
+
+PlacementTable::UnitList PlacementTable::ReadTrucks(const std::map<std::string, std::string>& store) {
+    UnitList list;
+    for (int i = 1; i <= MostUnitsPerList; ++i) {
+        const std::string suffix = std::to_string(i);
+        Unit unit;
+        if (!ReadValue(store, "CBTRUCK_POS_X_" + suffix, ParseFloat, unit.x, list.missingKey) ||
+            !ReadValue(store, "CBTRUCK_POS_Y_" + suffix, ParseFloat, unit.y, list.missingKey) ||
+            !ReadValue(store, "CBTRUCK_ROT_Z_" + suffix, ParseFloat, unit.rotation, list.missingKey))
+            break;
+        list.units.push_back(unit);
+    }
+    return list;
+}

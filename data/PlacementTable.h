@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/InheritData.h"
 
@@ -11,6 +12,32 @@
 // number syntax of their values, which never depends on the user's locale.
 class PlacementTable {
 public:
+    // One unit of a table: a tank or vehicle (number = its template key, or
+    // for battlefield friends the tank number), or a command-base truck
+    // (number 0).
+    struct Unit {
+        int number = 0;
+        float x = 0.0f;
+        float y = 0.0f;
+        float rotation = 0.0f;  // degrees about the axis out of the screen
+    };
+
+    // The units read from a table, in order. A list ends at its first unit
+    // with a missing key (missingKey names it; the battle logs this case) or
+    // with a value that does not parse (missingKey empty; the normal end of a
+    // short list), and after six units.
+    struct UnitList {
+        std::vector<Unit> units;
+        std::string missingKey;
+    };
+
+    // Units 1 to 6 of a sub-map, kind "TANK" or "VEHICLE": the keys kind +
+    // "_NUMBER_" + subMap + "_" + i, then "_POS_X_", "_POS_Y_", "_ROT_Z_",
+    // asked for in that order.
+    static UnitList ReadUnits(const std::map<std::string, std::string>& store, std::string_view kind, int subMap);
+    // Command-base trucks 1 to 6: "CBTRUCK_POS_X_" + i, "CBTRUCK_POS_Y_", "CBTRUCK_ROT_Z_".
+    static UnitList ReadTrucks(const std::map<std::string, std::string>& store);
+
     // Loads the table at a resource path into store (emptied first) and
     // returns whether the asset exists. owner names the store in log lines: a
     // missing table writes one line naming the path, a malformed line one

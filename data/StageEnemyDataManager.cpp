@@ -66,3 +66,13 @@ std::string StageEnemyDataManager::Get(const std::string& key) {
 }
 
 void StageEnemyDataManager::Reset() { sDictionary.clear(); }
+
+PlacementTable::UnitList StageEnemyDataManager::Tanks(int subMap) {
+    return PlacementTable::ReadUnits(sDictionary, "TANK", subMap);
+}
+
+PlacementTable::UnitList StageEnemyDataManager::Vehicles(int subMap) {
+    return PlacementTable::ReadUnits(sDictionary, "VEHICLE", subMap);
+}
+
+PlacementTable::UnitList StageEnemyDataManager::Trucks() { return PlacementTable::ReadTrucks(sDictionary); }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/InheritData.h"
+#include "data/PlacementTable.h"
 
 // The enemy placement table of the stage being played: enemy tanks, soft
 // vehicles and command-base trucks per sub-map, as text values by key
@@ -17,6 +18,12 @@ public:
     static void Init();
     // The value of a key; throws std::out_of_range when the table lacks it.
     static std::string Get(const std::string& key);
+
+    // The enemy tanks and the vehicles of a sub-map, and the command-base
+    // trucks, read from the store as the battle creates them.
+    static PlacementTable::UnitList Tanks(int subMap);
+    static PlacementTable::UnitList Vehicles(int subMap);
+    static PlacementTable::UnitList Trucks();
 
     // Resource path of the enemy table of a mode, country and stage, such as
     // "Text/Stageenemy/stageenemy_de012".

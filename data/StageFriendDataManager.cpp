@@ -34,3 +34,7 @@ std::string StageFriendDataManager::Get(const std::string& key) {
 }
 
 void StageFriendDataManager::Reset() { sDictionary.clear(); }
+
+PlacementTable::UnitList StageFriendDataManager::Tanks(int subMap) {
+    return PlacementTable::ReadUnits(sDictionary, "TANK", subMap);
+}

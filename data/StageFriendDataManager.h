@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/InheritData.h"
+#include "data/PlacementTable.h"
 
 // The friend placement table of the battlefield being played: the friendly
 // tanks of each sub-map by tank number, position and rotation.
@@ -15,6 +16,10 @@ public:
     static void Init();
     // The value of a key; throws std::out_of_range when the table lacks it.
     static std::string Get(const std::string& key);
+
+    // The friendly tanks of a sub-map (by tank number; their templates are
+    // the number + 1000), read from the store.
+    static PlacementTable::UnitList Tanks(int subMap);
 
     // Resource path of the friend table of a mode, country and stage, such as
     // "Text/Stageenemy/bfstagefriend_east009".

@@ -146,6 +146,10 @@ TEST_F(PlacementTableLoadTest, InitLoadsTheTableOfTheCurrentStage) {
     EXPECT_EQ(StageEnemyDataManager::Get("EMPTY_VALUE"), "");
     EXPECT_THROW(StageEnemyDataManager::Get("TANK_NUMBER_1_2"), std::out_of_range);
     EXPECT_THROW(StageEnemyDataManager::Get("tank_number_1_1"), std::out_of_range);
+    // The first tank lacks its y: the battle would create no tank here.
+    const PlacementTable::UnitList tanks = StageEnemyDataManager::Tanks(1);
+    EXPECT_TRUE(tanks.units.empty());
+    EXPECT_EQ(tanks.missingKey, "TANK_POS_Y_1_1");
     EXPECT_TRUE(engine::Log::Lines().empty());
 }
 
@@ -174,6 +178,7 @@ TEST_F(PlacementTableLoadTest, AMissingTableGivesAnEmptyStoreAndOneLogLineNaming
     StageFriendDataManager::Init();
     ASSERT_EQ(StageEnemyDataManager::sDictionary.size(), 1u);
     ASSERT_EQ(StageFriendDataManager::Get("TANK_NUMBER_1_1"), "901");
+    EXPECT_EQ(StageFriendDataManager::Tanks(1).missingKey, "TANK_POS_X_1_1");
     EXPECT_TRUE(engine::Log::Lines().empty());
 
     // The USA fights battlefield 9 on the other side, whose tables are not there.
@@ -210,6 +215,79 @@ TEST_F(PlacementTableLoadTest, MalformedLinesAreLoggedAndSkippedTheFirstEntryOfA
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_NE(lines[0].find("line 2"), std::string::npos) << lines[0];
     EXPECT_NE(lines[1].find("line 3"), std::string::npos) << lines[1];
+}
+
+}  // namespace
+
+namespace {
+
+// A store holding units 1 to n of one kind in sub-map s, positions i / 10.
+std::map<std::string, std::string> UnitsStore(const std::string& kind, int subMap, int count) {
+    std::map<std::string, std::string> store;
+    for (int i = 1; i <= count; ++i) {
+        const std::string suffix = std::to_string(subMap) + "_" + std::to_string(i);
+        store[kind + "_NUMBER_" + suffix] = std::to_string(100 + i);
+        store[kind + "_POS_X_" + suffix] = "0." + std::to_string(i);
+        store[kind + "_POS_Y_" + suffix] = "-0." + std::to_string(i);
+        store[kind + "_ROT_Z_" + suffix] = "18" + std::to_string(i);
+    }
+    return store;
+}
+
+TEST(PlacementTableReadTest, UnitListsEndAtTheFirstMissingOrUnreadableValue) {
+    struct Case {
+        std::string name;
+        std::string removeKey;   // taken out of a table of seven units
+        std::string brokenKey;   // given a value that does not parse
+        std::size_t units;
+        std::string missingKey;
+    };
+    const Case cases[] = {
+        {"all there, at most six", "", "", 6, ""},
+        {"a missing y ends the list at its unit", "TANK_POS_Y_1_3", "", 2, "TANK_POS_Y_1_3"},
+        {"a missing first number", "TANK_NUMBER_1_1", "", 0, "TANK_NUMBER_1_1"},
+        {"an empty value ends quietly", "", "TANK_ROT_Z_1_4", 3, ""},
+        {"a decimal comma does not parse", "", "TANK_POS_X_1_2", 1, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto store = UnitsStore("TANK", 1, 7);
+        if (!c.removeKey.empty()) store.erase(c.removeKey);
+        if (!c.brokenKey.empty()) store[c.brokenKey] = c.brokenKey.find("POS_X") != std::string::npos ? "0,5" : "";
+        const PlacementTable::UnitList list = PlacementTable::ReadUnits(store, "TANK", 1);
+        EXPECT_EQ(list.units.size(), c.units);
+        EXPECT_EQ(list.missingKey, c.missingKey);
+        for (std::size_t i = 0; i < list.units.size(); ++i) {
+            EXPECT_EQ(list.units[i].number, 101 + static_cast<int>(i));
+            EXPECT_FLOAT_EQ(list.units[i].x, 0.1f * static_cast<float>(i + 1));
+            EXPECT_FLOAT_EQ(list.units[i].y, -0.1f * static_cast<float>(i + 1));
+            EXPECT_FLOAT_EQ(list.units[i].rotation, 181.0f + static_cast<float>(i));
+        }
+    }
+}
+
+TEST(PlacementTableReadTest, KindsAndSubMapsAreReadApart) {
+    auto store = UnitsStore("TANK", 2, 3);
+    store.merge(UnitsStore("VEHICLE", 2, 1));
+    EXPECT_EQ(PlacementTable::ReadUnits(store, "TANK", 2).units.size(), 3u);
+    EXPECT_EQ(PlacementTable::ReadUnits(store, "VEHICLE", 2).units.size(), 1u);
+    const auto other = PlacementTable::ReadUnits(store, "TANK", 1);
+    EXPECT_TRUE(other.units.empty());
+    EXPECT_EQ(other.missingKey, "TANK_NUMBER_1_1");
+}
+
+TEST(PlacementTableReadTest, TrucksHaveNoSubMapOrNumber) {
+    const std::map<std::string, std::string> store = {
+        {"CBTRUCK_POS_X_1", "-1.60"}, {"CBTRUCK_POS_Y_1", "-1.80"}, {"CBTRUCK_ROT_Z_1", "0"},
+        {"CBTRUCK_POS_X_2", "0.00"},  {"CBTRUCK_POS_Y_2", "-2.20"}, {"CBTRUCK_ROT_Z_2", "90"},
+        {"CBTRUCK_POS_X_3", "1.60"}};
+    const PlacementTable::UnitList trucks = PlacementTable::ReadTrucks(store);
+    ASSERT_EQ(trucks.units.size(), 2u);
+    EXPECT_EQ(trucks.missingKey, "CBTRUCK_POS_Y_3");
+    EXPECT_FLOAT_EQ(trucks.units[0].x, -1.6f);
+    EXPECT_FLOAT_EQ(trucks.units[1].y, -2.2f);
+    EXPECT_FLOAT_EQ(trucks.units[1].rotation, 90.0f);
+    EXPECT_EQ(trucks.units[1].number, 0);
 }
 
 }  // namespace
