@@ -25,6 +25,7 @@ class DropdownList : public PointerTarget {
   void ScrollTo(int firstIndex);
 
   void OnPointerDown(const PointerEvent& e) override;
+  bool WantsDrag() const override { return true; }
   void OnDrag(const PointerEvent& e) override;
   void OnPointerClick(const PointerEvent& e) override;
 

@@ -28,6 +28,7 @@ class FloatingJoystick : public PointerTarget {
   void SetHandle(RectTransform* handle);
 
   void OnPointerDown(const PointerEvent& e) override;
+  bool WantsDrag() const override { return true; }
   void OnDrag(const PointerEvent& e) override;
   void OnPointerUp(const PointerEvent& e) override;
 

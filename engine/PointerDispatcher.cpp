@@ -8,17 +8,36 @@
 #include "engine/Graphic.h"
 #include "engine/Handle.h"
 #include "engine/PointerTarget.h"
+#include "engine/RectMask2D.h"
 #include "engine/RectTransform.h"
+#include "engine/ScrollRect.h"
 #include "engine/Transform.h"
 
 namespace engine {
 
 namespace {
 
+// A finger that moves this far (canvas pixels) from where it went down is dragging.
+constexpr float kDragThreshold = 12.0f;
+
 struct Finger {
   Handle<PointerTarget> target;
   Vector2 pressPosition;
 };
+
+// The nearest element above `from` (not `from` itself) that uses drags.
+PointerTarget* DragTargetAbove(PointerTarget* from) {
+  for (Transform* t = from->GetTransform()->GetParent(); t; t = t->GetParent())
+    for (PointerTarget* p : t->GetGameObject()->GetComponents<PointerTarget>())
+      if (p->IsEnabled() && p->WantsDrag()) return p;
+  return nullptr;
+}
+
+bool HitTest(const Graphic& g, Vector2 p) {
+  if (!g.raycastTarget || !g.Contains(p.x, p.y)) return false;
+  std::optional<Rect> clip = RectMask2D::ClipFor(g);
+  return !clip || clip->Contains(p.x, p.y);
+}
 
 std::map<int, Finger>& Fingers() {
   static std::map<int, Finger> fingers;
@@ -91,7 +110,7 @@ Graphic* PointerDispatcher::Raycast(float x, float y) {
   Vector2 p = ToCanvas(x, y);
   std::vector<Graphic*> all = GraphicsInDrawOrder();
   for (auto it = all.rbegin(); it != all.rend(); ++it)
-    if ((*it)->raycastTarget && (*it)->Contains(p.x, p.y)) return *it;
+    if (HitTest(**it, p)) return *it;
   return nullptr;
 }
 
@@ -109,7 +128,33 @@ void PointerDispatcher::PointerDown(int fingerId, float x, float y) {
 void PointerDispatcher::PointerMove(int fingerId, float x, float y) {
   auto it = Fingers().find(fingerId);
   if (it == Fingers().end()) return;
-  if (PointerTarget* t = it->second.target.Get()) t->OnDrag(MakeEvent(fingerId, ToCanvas(x, y), it->second.pressPosition));
+  Finger& f = it->second;
+  PointerTarget* t = f.target.Get();
+  if (!t) return;
+  PointerEvent e = MakeEvent(fingerId, ToCanvas(x, y), f.pressPosition);
+  if (!t->WantsDrag() && (e.position - f.pressPosition).Magnitude() >= kDragThreshold) {
+    // Hand the finger over: the button is let go without a click, the list takes the drag.
+    if (PointerTarget* dragger = DragTargetAbove(t)) {
+      f.target = dragger;
+      t->OnPointerUp(e);
+      if (!f.target.Get()) return;
+      PointerEvent start = MakeEvent(fingerId, f.pressPosition, f.pressPosition);
+      dragger->OnPointerDown(start);
+      if (f.target.Get()) dragger->OnDrag(e);
+      return;
+    }
+  }
+  t->OnDrag(e);
+}
+
+void PointerDispatcher::Scroll(float x, float y, float amount) {
+  for (PointerTarget* t = TargetAt(x, y); t;) {
+    if (auto* s = dynamic_cast<ScrollRect*>(t); s && s->IsEnabled()) {
+      s->ScrollBy(0, amount);
+      return;
+    }
+    t = DragTargetAbove(t);
+  }
 }
 
 void PointerDispatcher::PointerUp(int fingerId, float x, float y) {

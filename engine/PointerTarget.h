@@ -26,6 +26,10 @@ class PointerTarget : public Component {
   virtual void OnPointerUp(const PointerEvent&) {}
   // The finger went down and up on this same element.
   virtual void OnPointerClick(const PointerEvent&) {}
+  // Whether the element uses dragging itself. A finger that starts on an
+  // element that does not, and then moves, is handed to the nearest
+  // element above it that does (a list scrolls instead of pressing a slot).
+  virtual bool WantsDrag() const { return false; }
 
  protected:
   std::string KindName() const override { return "PointerTarget"; }

@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/PointerDispatcher.h"
+#include "engine/RectMask2D.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Transform.h"
 #include "engine/backend/DrawContext.h"
@@ -96,7 +97,16 @@ void Renderer::DrawScene(DrawContext& ctx) {
   ctx.Clear(Color::Black());
   DrawWorld(ctx);
   UiDrawer ui(ctx);
-  for (Graphic* g : PointerDispatcher::GraphicsInDrawOrder()) g->Draw(ui);
+  float h = static_cast<float>(ctx.Height());
+  for (Graphic* g : PointerDispatcher::GraphicsInDrawOrder()) {
+    std::optional<Rect> clip = RectMask2D::ClipFor(*g);
+    if (clip) {
+      if (clip->width <= 0 || clip->height <= 0) continue;
+      ctx.SetClip(Rect{clip->x, h - clip->yMax(), clip->width, clip->height});
+    }
+    g->Draw(ui);
+    if (clip) ctx.SetClip(std::nullopt);
+  }
   ctx.ForgetDeadTextures();
 }
 

@@ -35,6 +35,8 @@ class Slider : public Selectable {
   void SetHandleRect(RectTransform* handle);
 
   void OnPointerDown(const PointerEvent& e) override;
+  // A gauge (not interactable) leaves drags to a list it may sit in.
+  bool WantsDrag() const override { return IsInteractable(); }
   void OnDrag(const PointerEvent& e) override;
 
  protected:

@@ -6,7 +6,9 @@
 #include "engine/FloatingJoystick.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/RectMask2D.h"
 #include "engine/RectTransform.h"
+#include "engine/ScrollRect.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
 #include "engine/Toggle.h"
@@ -191,6 +193,23 @@ FloatingJoystick* UiFactory::CreateFloatingJoystick(GameObject* parent, const st
   j->SetBackground(ring->GetComponent<RectTransform>());
   j->SetHandle(knob->GetComponent<RectTransform>());
   return j;
+}
+
+ScrollRect* UiFactory::CreateScrollView(GameObject* parent, const std::string& name, const UiRect& rect,
+                                        float contentHeight) {
+  // A clear picture so that touches between the rows still reach the list.
+  Image* view = CreateImage(parent, name, rect, nullptr, Color::Clear());
+  GameObject* o = view->GetGameObject();
+  o->AddComponent<RectMask2D>();
+  UiRect cr;
+  cr.anchorMin = {0, 1};
+  cr.anchorMax = {1, 1};
+  cr.pivot = {0.5f, 1};
+  cr.size = {0, contentHeight};
+  GameObject* content = CreateElement(o, "Content", cr);
+  auto* s = o->AddComponent<ScrollRect>();
+  s->SetContent(content->GetComponent<RectTransform>());
+  return s;
 }
 
 UiDialog UiFactory::CreateDialog(GameObject* parent, const std::string& name, const std::string& message,

@@ -16,6 +16,7 @@ class Dropdown;
 class FloatingJoystick;
 class GameObject;
 class Image;
+class ScrollRect;
 class Slider;
 class Text;
 class Toggle;
@@ -79,6 +80,11 @@ class UiFactory {
   // `ringSize` and a knob "Handle".
   static FloatingJoystick* CreateFloatingJoystick(GameObject* parent, const std::string& name, const UiRect& rect,
                                                   float ringSize = 240.0f);
+  // A vertically scrolling list window over `rect`; put the rows under its
+  // content object ("Content", as wide as the window, `contentHeight` tall,
+  // rows placed from its top).
+  static ScrollRect* CreateScrollView(GameObject* parent, const std::string& name, const UiRect& rect,
+                                      float contentHeight);
   // A message dialog (inactive; SetActive(true) shows it).
   static UiDialog CreateDialog(GameObject* parent, const std::string& name, const std::string& message,
                                const std::string& okLabel = "OK", std::function<void()> onOk = {});

@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Renderer.h"
+#include "engine/ScrollRect.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
@@ -251,6 +252,46 @@ TEST_F(DrawFrame, FrameAnimationStepsFramesAndCallsItsHookOnTheLast) {
   for (int i = 0; i < 12; ++i) Runtime::StepFrame(0.05f);  // 0.6 s: two whole loops
   EXPECT_EQ(lastFrames, 3);
   EXPECT_TRUE(anim->IsPlaying());
+}
+
+TEST_F(DrawFrame, NineSliceKeepsCornersAndAspectFitKeepsShape) {
+  // 30 x 30 picture: a 10 px red border around a green middle.
+  Bitmap px(30, 30, Color::Red());
+  px.FillRect(10, 10, 10, 10, Color::Green());
+  SpriteDef def;
+  def.name = "frame";
+  def.texture = std::make_shared<Texture>("test:frame", std::move(px));
+  def.rect = {0, 0, 30, 30};
+  def.border = {10, 10, 10, 10};
+  SpritePtr frame = Sprite::Create(def);
+  GameObject* canvas = UiFactory::CreateCanvas();
+  // Canvas rectangle x 100..400, y (down) 100..300.
+  Image* sliced = UiFactory::CreateImage(canvas, "Sliced", UiRect::AnchoredAt({0, 1}, {100, -100}, {300, 200}), frame);
+  sliced->type = Image::Type::Sliced;
+  // The same picture stretched plainly, and fitted keeping its shape, further down.
+  UiFactory::CreateImage(canvas, "Plain", UiRect::AnchoredAt({0, 1}, {100, -400}, {300, 200}), frame);
+  Image* fitted = UiFactory::CreateImage(canvas, "Fitted", UiRect::AnchoredAt({0, 1}, {100, -700}, {300, 150}), frame);
+  fitted->preserveAspect = true;
+  Bitmap b = Screenshot::Capture();
+  EXPECT_EQ(At(b, 105, 105), Color::Red());    // corner keeps 10 px
+  EXPECT_EQ(At(b, 115, 200), Color::Green());  // just inside the 10 px edge
+  EXPECT_EQ(At(b, 250, 295), Color::Red());    // bottom edge strip
+  EXPECT_EQ(At(b, 115, 500), Color::Red());    // stretched plainly the border is 100 px wide
+  // Fitted: 150 x 150 in the middle of 300 x 150, so x 175..325.
+  EXPECT_EQ(At(b, 150, 775), Color::Black());
+  EXPECT_EQ(At(b, 180, 775), Color::Red());
+  EXPECT_EQ(At(b, 250, 775), Color::Green());
+}
+
+TEST_F(DrawFrame, ScrollListDrawsOnlyInsideItsWindow) {
+  GameObject* canvas = UiFactory::CreateCanvas();
+  ScrollRect* list = UiFactory::CreateScrollView(canvas, "List", UiRect::Centered(0, 0, 600, 500), 2000);
+  UiFactory::CreateImage(list->GetContent()->GetGameObject(), "Tall", UiRect::Fill(), nullptr, Color::White());
+  Bitmap b = Screenshot::Capture();
+  EXPECT_EQ(At(b, 360, 720), Color::White());
+  EXPECT_EQ(At(b, 360, 475), Color::White());
+  EXPECT_EQ(At(b, 360, 465), Color::Black());   // above the window
+  EXPECT_EQ(At(b, 360, 975), Color::Black());   // below it, though the content goes on
 }
 
 }  // namespace

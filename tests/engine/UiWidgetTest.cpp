@@ -9,7 +9,9 @@
 #include "engine/FloatingJoystick.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/Button.h"
 #include "engine/RectTransform.h"
+#include "engine/ScrollRect.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
 #include "engine/Toggle.h"
@@ -206,6 +208,40 @@ TEST_F(UiWidget, FloatingJoystickReadsTheFingersOffsetFromWhereItLanded) {
   Move(300, 1200);
   EXPECT_EQ(j->Horizontal(), 0.0f);
   Up(300, 1200);
+}
+
+TEST_F(UiWidget, ScrollListDragsWithoutPressingAndClipsWhatIsOutside) {
+  // A window 600 x 500 centred on the canvas (y 470..970), 30 rows of 100: 3000 tall.
+  ScrollRect* list = UiFactory::CreateScrollView(canvas, "PanzerList", UiRect::Centered(0, 0, 600, 500), 3000);
+  std::vector<int> clicks;
+  for (int k = 1; k <= 30; ++k) {
+    char name[32];
+    std::snprintf(name, sizeof name, "PanzerButton%02d", k);
+    UiRect r = UiRect::AnchoredAt({0.5f, 1}, {0, -100.0f * (k - 1)}, {560, 90});
+    UiFactory::CreateButton(list->GetContent()->GetGameObject(), name, r, name, [&clicks, k] { clicks.push_back(k); });
+  }
+  // A tap on the first row clicks it; row 7 lies below the window and cannot be touched.
+  ASSERT_TRUE(PointerDispatcher::ClickObject("PanzerButton01"));
+  EXPECT_FALSE(PointerDispatcher::ClickObject("PanzerButton07"));
+  EXPECT_EQ(clicks, (std::vector<int>{1}));
+
+  // A drag that starts on row 2 scrolls by the drag, presses nothing.
+  Down(360, 970 - 150);
+  Move(360, 970 - 150 + 300);
+  Move(360, 970 - 150 + 600);
+  Up(360, 970 - 150 + 600);
+  EXPECT_EQ(clicks, (std::vector<int>{1}));
+  EXPECT_FLOAT_EQ(list->GetScrollOffset().y, 600.0f);
+  ASSERT_TRUE(PointerDispatcher::ClickObject("PanzerButton07"));
+  EXPECT_EQ(clicks, (std::vector<int>{1, 7}));
+
+  // The list stops at its ends.
+  list->ScrollBy(0, 10000);
+  EXPECT_FLOAT_EQ(list->GetScrollOffset().y, 2500.0f);
+  PointerDispatcher::Scroll(360, 720, -100000);  // the wheel, over the list
+  EXPECT_FLOAT_EQ(list->GetScrollOffset().y, 0.0f);
+  PointerDispatcher::Scroll(360, 200, 300);  // the wheel outside the list does nothing
+  EXPECT_FLOAT_EQ(list->GetScrollOffset().y, 0.0f);
 }
 
 }  // namespace
