@@ -4,6 +4,9 @@
 
 #include "tools/sound/SoundPaths.h"
 
+#include "engine/AudioClip.h"
+#include "engine/Resources.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -211,6 +214,23 @@ TEST(SoundAssetsTest, MusicNeverFallsSilent)
             EXPECT_GT(rms, 0.01) << "near silence at " << double(start) / wav.rate << " s";
         }
     }
+}
+
+TEST(SoundAssetsTest, TheEngineFindsEveryClipByItsResourcePath)
+{
+    // The game names its sounds by resource path; the engine must resolve
+    // each one among its default asset roots and read the right length.
+    engine::Resources::Reset();
+    engine::AudioClip::ClearCache();
+    for (const Expected& e : AllSounds()) {
+        SCOPED_TRACE(e.path);
+        const auto clip = engine::AudioClip::Load(e.path);
+        ASSERT_NE(clip, nullptr);
+        Wav wav;
+        ASSERT_TRUE(ReadWav(FileOf(kSoundDir, e.path), wav));
+        EXPECT_NEAR(clip->length(), wav.Seconds(), 0.001);
+    }
+    engine::AudioClip::ClearCache();
 }
 
 TEST(SoundAssetsTest, GeneratorWritesTheSameBytesEveryRun)
