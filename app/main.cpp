@@ -1,7 +1,31 @@
-#include <cstdio>
+// The program: read the command line, set up the host and run it.
 
-// Placeholder until the engine's host exists.
-int main() {
-  std::puts("Panzer");
-  return 0;
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "engine/App.h"
+#include "engine/Host.h"
+#include "engine/HostOptions.h"
+#include "engine/HostBootScene.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string error;
+  std::optional<engine::HostOptions> options = engine::HostOptions::Parse(args, error);
+  if (!options) {
+    std::fprintf(stderr, "tanks: %s\n%s", error.c_str(), engine::HostOptions::Usage());
+    return 2;
+  }
+  if (options->help) {
+    std::fputs(engine::HostOptions::Usage(), stdout);
+    return 0;
+  }
+  // A played game keeps its profile in the user's data folder; a headless
+  // run only when told where, so that test runs never touch a real profile.
+  if (options->dataDir.empty() && !options->headless) options->dataDir = engine::App::DataDir();
+
+  engine::HostBootScene::Register();
+  engine::Host host(*options);
+  return host.Run();
 }

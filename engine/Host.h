@@ -1,0 +1,104 @@
+#pragma once
+// The host runs the engine: the services set up from the command line, the
+// frame loop (windowed or headless), and the C++ API that GoogleTest and the
+// scenario runner drive the game with.
+//
+//   engine::Host host;                 // headless, memory preferences
+//   ASSERT_TRUE(host.StartScene("Boot"));
+//   host.StepFrames(30);
+//   EXPECT_EQ(host.GetText("VersionText"), "Version " + engine::App::Version());
+//   host.Click("StartButton");
+//   host.StepFrames(60);
+//   EXPECT_EQ(host.ActiveScene(), "S01_Menu");
+//
+// The engine's state is global, so only one host lives at a time; making one
+// resets the engine and every service (objects, time, random, input, audio,
+// ads, log, preferences).
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Color.h"
+#include "engine/HostOptions.h"
+
+namespace engine {
+
+class Bitmap;
+class GameObject;
+
+class Host {
+ public:
+  // A headless host for tests: no window, no sound device, preferences in
+  // memory, no log file.
+  Host();
+  // A host as the command line asks. With a data folder the preferences and
+  // the log ("log.txt") live there; without one, preferences stay in memory.
+  explicit Host(const HostOptions& options);
+  ~Host();
+  Host(const Host&) = delete;
+  Host& operator=(const Host&) = delete;
+
+  // The scene the program starts at when the command line names none.
+  static constexpr const char* kFirstScene = "Boot";
+
+  // Load a scene now (outside a frame). false (logged) when it is unknown.
+  bool StartScene(const std::string& name);
+  std::string ActiveScene() const;
+
+  // Run whole frames of 1/60 s: ads answers, the engine's frame, audio time,
+  // then the end of the input frame.
+  void StepFrame();
+  void StepFrames(int count);
+  // Run frames for this long (rounded to whole frames).
+  void RunSeconds(float seconds);
+  long long FramesRun() const { return framesRun_; }
+
+  // ---- the UI, through the same pointer path as a real touch ----
+  // Click (down and up) / press / release the centre of the first active UI
+  // object with this name. false when there is no such object or something
+  // else (an open dialog) lies on top of it.
+  bool Click(const std::string& name);
+  bool Press(const std::string& name);
+  bool Release(const std::string& name);
+
+  // ---- input ----
+  void SetAxis(const std::string& name, float value);
+  // Down for the next frame, then up.
+  void TapKey(const std::string& name);
+
+  // ---- reading the scene ----
+  // The first object with this name, active or not (nullptr when none).
+  static GameObject* FindAny(const std::string& name);
+  // The text of the label on the object (or a child): nullopt when there is none.
+  std::optional<std::string> GetText(const std::string& name) const;
+  // Whether the object is active in the hierarchy: nullopt when there is no such object.
+  std::optional<bool> IsActive(const std::string& name) const;
+  // The colour of the object's UI graphic or sprite: nullopt when it has neither.
+  std::optional<Color> GetColor(const std::string& name) const;
+
+  // ---- services ----
+  int GetPref(const std::string& key, int defaultValue = 0) const;
+  bool HasPref(const std::string& key) const;
+  void SetPref(const std::string& key, int value);
+  std::vector<std::string> LogLines() const;
+  bool LogContains(const std::string& text) const;
+
+  // Draw the current frame with the software renderer (720 x 1440).
+  Bitmap RenderFrame() const;
+  bool SaveScreenshot(const std::string& file) const;
+
+  // The command line's program: run the first scene (or --scene), headless or
+  // in a window, for --frames or until closed; then --script and
+  // --screenshot. Returns the exit code.
+  int Run();
+
+ private:
+  int RunWindowed();
+  void SetUp();
+
+  HostOptions options_;
+  long long framesRun_ = 0;
+};
+
+}  // namespace engine

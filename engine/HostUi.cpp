@@ -1,0 +1,95 @@
+// The host's side that meets the drawing and UI code: clicks through the
+// pointer dispatcher, labels and colours, frames drawn by the software
+// renderer, and the windowed loop.
+
+#include "engine/Host.h"
+
+#include "engine/Bitmap.h"
+#include "engine/GameObject.h"
+#include "engine/Graphic.h"
+#include "engine/Log.h"
+#include "engine/LoopClock.h"
+#include "engine/PointerDispatcher.h"
+#include "engine/Renderer.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Text.h"
+#include "engine/Window.h"
+#include "engine/WindowLayout.h"
+#include "engine/Audio.h"
+
+namespace engine {
+
+bool Host::Click(const std::string& name) { return PointerDispatcher::ClickObject(name); }
+bool Host::Press(const std::string& name) { return PointerDispatcher::PressObject(name); }
+bool Host::Release(const std::string& name) { return PointerDispatcher::ReleaseObject(name); }
+
+std::optional<std::string> Host::GetText(const std::string& name) const {
+  const GameObject* object = FindAny(name);
+  if (!object) return std::nullopt;
+  const Text* label = object->GetComponent<Text>();
+  if (!label) label = object->GetComponentInChildren<Text>(true);
+  if (!label) return std::nullopt;
+  return label->text;
+}
+
+std::optional<Color> Host::GetColor(const std::string& name) const {
+  const GameObject* object = FindAny(name);
+  if (!object) return std::nullopt;
+  if (const Graphic* graphic = object->GetComponent<Graphic>()) return graphic->color;
+  if (const SpriteRenderer* sprite = object->GetComponent<SpriteRenderer>()) return sprite->color;
+  return std::nullopt;
+}
+
+Bitmap Host::RenderFrame() const { return Screenshot::Capture(); }
+
+bool Host::SaveScreenshot(const std::string& file) const { return Screenshot::Save(file); }
+
+int Host::RunWindowed() {
+  if (!Window::Open("Tanks", WindowLayout::kDefaultWindowWidth, WindowLayout::kDefaultWindowHeight)) {
+    Log::Write("Host: no window could be opened; try --headless");
+    return 4;
+  }
+  Audio::OpenDevice();
+  std::unique_ptr<Renderer> renderer = Renderer::CreateSoftware();
+  LoopClock clock(Window::CounterFrequency());
+  uint64_t last = Window::Counter();
+  const PointerSink pointers = [](PointerPhase phase, int id, float x, float y) {
+    switch (phase) {
+      case PointerPhase::Down: PointerDispatcher::PointerDown(id, x, y); break;
+      case PointerPhase::Move: PointerDispatcher::PointerMove(id, x, y); break;
+      case PointerPhase::Up: PointerDispatcher::PointerUp(id, x, y); break;
+    }
+  };
+  bool wasBackground = false;
+  while (Window::PollEvents(pointers)) {
+    if (Window::InBackground()) {
+      // Paused: no steps, no drawing, and the time away is not caught up.
+      if (!wasBackground) PointerDispatcher::CancelAll();
+      wasBackground = true;
+      Window::Sleep(50);
+      last = Window::Counter();
+      clock.Clear();
+      continue;
+    }
+    wasBackground = false;
+    const uint64_t now = Window::Counter();
+    const int steps = clock.Advance(now - last);
+    last = now;
+    bool done = false;
+    for (int i = 0; i < steps && !done; ++i) {
+      StepFrame();
+      done = options_.frames && framesRun_ >= *options_.frames;
+    }
+    if (steps > 0 && renderer) {
+      renderer->DrawFrame();
+      Window::Present(renderer->ReadPixels());
+    } else {
+      Window::Sleep(1);
+    }
+    if (done) break;
+  }
+  Window::Close();
+  return 0;
+}
+
+}  // namespace engine

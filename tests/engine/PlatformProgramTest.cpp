@@ -1,0 +1,73 @@
+// The real program, run as the player and CI run it.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <sys/wait.h>
+
+#include "tests/engine/PlatformTestFolder.h"
+
+namespace {
+
+const std::string kProgram = std::string(TANKS_BINARY_DIR) + "/tanks";
+
+// Run the program with arguments; the exit code, with stderr in errors.
+int RunProgram(const std::string& args, const platform_test::TestFolder& folder, std::string& errors) {
+  const std::string errFile = folder.File("stderr.txt");
+  const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + kProgram + "' " + args + " 2>'" +
+                              errFile + "' >/dev/null";
+  const int status = std::system(command.c_str());
+  errors = folder.Read("stderr.txt");
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+class PlatformProgram : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (std::system(("test -x '" + kProgram + "'").c_str()) != 0) GTEST_SKIP() << "tanks is not built";
+  }
+  platform_test::TestFolder folder;
+};
+
+TEST_F(PlatformProgram, TwoHeadlessScreenshotsAreIdentical) {
+  std::string errors;
+  ASSERT_EQ(RunProgram("--headless --frames 30 --screenshot '" + folder.File("a.png") + "'", folder, errors), 0)
+      << errors;
+  ASSERT_EQ(RunProgram("--headless --frames 30 --screenshot '" + folder.File("b.png") + "'", folder, errors), 0)
+      << errors;
+  const std::string a = folder.Read("a.png"), b = folder.Read("b.png");
+  ASSERT_GT(a.size(), 1000u);
+  EXPECT_EQ(a.substr(1, 3), "PNG");
+  EXPECT_TRUE(a == b) << "the same command must give the same file";
+}
+
+TEST_F(PlatformProgram, ScriptExitCodeTellsPassFromFail) {
+  folder.Write("pass.txt", "expect-scene Boot\nexpect-text TitleText \"Tanks\"\n");
+  folder.Write("fail.txt", "expect-scene Boot\n# the name is wrong on purpose\nexpect-text TitleText \"Panzer\"\n");
+  std::string errors;
+  EXPECT_EQ(RunProgram("--headless --script '" + folder.File("pass.txt") + "'", folder, errors), 0) << errors;
+  EXPECT_EQ(RunProgram("--headless --script '" + folder.File("fail.txt") + "'", folder, errors), 1);
+  EXPECT_NE(errors.find("line 3: expect-text TitleText \"Panzer\": found \"Tanks\""), std::string::npos) << errors;
+}
+
+TEST_F(PlatformProgram, BadCommandLinesAndUnknownScenesFail) {
+  std::string errors;
+  EXPECT_EQ(RunProgram("--frames lots", folder, errors), 2);
+  EXPECT_NE(errors.find("--frames needs a whole number"), std::string::npos) << errors;
+  EXPECT_EQ(RunProgram("--headless --scene NoSuchScene", folder, errors), 2);
+  EXPECT_NE(errors.find("NoSuchScene"), std::string::npos) << errors;
+}
+
+TEST_F(PlatformProgram, DataDirGetsTheProfileAndTheLog) {
+  folder.Write("prefs.txt", "set-pref Language 45\n");
+  std::string errors;
+  const std::string data = folder.File("profile");
+  ASSERT_EQ(RunProgram("--headless --data-dir '" + data + "' --script '" + folder.File("prefs.txt") + "'", folder,
+                       errors),
+            0)
+      << errors;
+  EXPECT_TRUE(folder.Exists("profile/log.txt"));
+}
+
+}  // namespace

@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/App.h"
+#include "engine/Button.h"
+#include "engine/Canvas.h"
+#include "engine/GameObject.h"
+#include "engine/Host.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "engine/Scenario.h"
+#include "engine/SceneManager.h"
+#include "engine/Text.h"
+#include "engine/UiFactory.h"
+#include "tests/engine/PlatformTestFolder.h"
+
+using namespace engine;
+
+namespace {
+
+TEST(PlatformScenarioParse, StepsAndTheirValues) {
+  ScenarioResult error;
+  const auto steps = Scenario::Parse(
+      "# a comment\n"
+      "\n"
+      "click StartButton\n"
+      "press \"Floating Joystick\"\n"
+      "release Floating Joystick\n"
+      "axis L_Stick_V -0.5\n"
+      "key joystick button 1\n"
+      "wait 1.5\n"
+      "frames 12\n"
+      "set-pref TutorialLevel 3\n"
+      "expect-scene S01_Menu\n"
+      "expect-text MessageText \"Say \\\"hi\\\" \\\\ bye\"\n"
+      "expect-active OKDialog false\n"
+      "expect-color MessageText 1 0 0.5\n"
+      "expect-pref PointGermanySv -999\n"
+      "expect-log \"UseCountryType=Germany\"\n"
+      "screenshot out dir/shot.png\r\n",
+      error);
+  ASSERT_TRUE(steps) << Scenario::Describe(error);
+  ASSERT_EQ(steps->size(), 15u);
+  const auto& s = *steps;
+  EXPECT_EQ(s[0].line, 3);
+  EXPECT_EQ(s[0].command, "click");
+  EXPECT_EQ(s[0].name, "StartButton");
+  EXPECT_EQ(s[1].name, "Floating Joystick");
+  EXPECT_EQ(s[2].name, "Floating Joystick");
+  EXPECT_EQ(s[3].name, "L_Stick_V");
+  EXPECT_FLOAT_EQ(s[3].numbers[0], -0.5f);
+  EXPECT_EQ(s[4].name, "joystick button 1");
+  EXPECT_FLOAT_EQ(s[5].numbers[0], 1.5f);
+  EXPECT_FLOAT_EQ(s[6].numbers[0], 12);
+  EXPECT_EQ(s[7].value, "3");
+  EXPECT_EQ(s[9].name, "MessageText");
+  EXPECT_EQ(s[9].value, "Say \"hi\" \\ bye");
+  EXPECT_EQ(s[10].value, "false");
+  EXPECT_FLOAT_EQ(s[11].numbers[2], 0.5f);
+  EXPECT_EQ(s[12].value, "-999");
+  EXPECT_EQ(s[13].value, "UseCountryType=Germany");
+  EXPECT_EQ(s[14].value, "out dir/shot.png");
+  EXPECT_EQ(s[14].line, 17);
+}
+
+TEST(PlatformScenarioParse, BadLinesAreNamedByNumber) {
+  struct Case {
+    const char* line;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"jump high", "unknown step \"jump\""},
+      {"click", "click needs a name"},
+      {"axis L_Stick_H fast", "not a number: fast"},
+      {"set-pref Key 1.5", "not a whole number: 1.5"},
+      {"expect-active Panel yes", "true or false"},
+      {"expect-text Label Tanks", "needs a name and a \"text\""},
+      {"expect-text Label \"Tanks", "a quote is not closed"},
+      {"expect-color Label 1 0", "needs a name and R G B"},
+      {"wait -1", "not a usable number"},
+      {"frames 2.5", "not a usable number"},
+      {"expect-log Tanks", "needs one \"text\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    ScenarioResult error;
+    EXPECT_FALSE(Scenario::Parse(std::string("frames 1\n# fine so far\n") + c.line + "\nframes 1\n", error));
+    EXPECT_FALSE(error.passed);
+    EXPECT_EQ(error.line, 3);
+    EXPECT_EQ(error.text, c.line);
+    EXPECT_NE(error.message.find(c.message), std::string::npos) << error.message;
+  }
+}
+
+// A scene with a counter button, a label and a hidden dialog.
+void RegisterCounterScene() {
+  SceneManager::RegisterScene("ScenarioCounter", [] {
+    GameObject* canvas = UiFactory::CreateCanvas();
+    Text* label = UiFactory::CreateText(canvas, "Counter", UiRect::Centered(0, 200, 400, 80), "0");
+    label->color = Color(1, 0, 0, 1);
+    Button* button = UiFactory::CreateButton(canvas, "CountButton", UiRect::Centered(0, 0, 300, 100), "Count");
+    button->onClick.AddListener([] {
+      const int clicks = Prefs::GetInt("Clicks") + 1;
+      Prefs::SetInt("Clicks", clicks);
+      GameObject::Find("Counter")->GetComponent<Text>()->text = std::to_string(clicks);
+      Log::Write("clicked " + std::to_string(clicks));
+    });
+    UiFactory::CreateImage(canvas, "Dialog", UiRect::Centered(0, 0, 600, 600), nullptr, Color(0, 0, 0, 0.5f))
+        ->GetGameObject()
+        ->SetActive(false);
+  });
+}
+
+class PlatformScenarioRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Log::SetEcho(false);
+    RegisterCounterScene();
+  }
+  ScenarioResult RunText(const std::string& text) {
+    Host host;
+    EXPECT_TRUE(host.StartScene("ScenarioCounter"));
+    ScenarioResult error;
+    const auto steps = Scenario::Parse(text, error);
+    if (!steps) return error;
+    return Scenario::Run(host, *steps);
+  }
+};
+
+TEST_F(PlatformScenarioRun, AScenarioWhoseExpectationsHoldPasses) {
+  const ScenarioResult r = RunText(
+      "expect-scene ScenarioCounter\n"
+      "expect-text Counter \"0\"\n"
+      "click CountButton\n"
+      "click CountButton\n"
+      "expect-text Counter \"2\"\n"
+      "expect-pref Clicks 2\n"
+      "expect-log \"clicked 2\"\n"
+      "expect-active Dialog false\n"
+      "expect-active CountButton true\n"
+      "expect-color Counter 1 0 0\n"
+      "set-pref Clicks 10\n"
+      "click CountButton\n"
+      "expect-text Counter \"11\"\n"
+      "wait 0.5\n");
+  EXPECT_TRUE(r.passed) << Scenario::Describe(r);
+}
+
+TEST_F(PlatformScenarioRun, TheFirstFailingLineIsNamed) {
+  struct Case {
+    const char* failing;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"expect-text Counter \"5\"", "found \"1\""},
+      {"expect-scene S01_Menu", "the scene is \"ScenarioCounter\""},
+      {"expect-active Dialog true", "it is inactive"},
+      {"expect-active Nobody true", "no object named \"Nobody\""},
+      {"expect-color Counter 0 1 0", "found 1.000 0.000 0.000"},
+      {"expect-pref Clicks 7", "found 1"},
+      {"expect-pref Missing 0", "no preference \"Missing\""},
+      {"expect-log \"never written\"", "no log line contains"},
+      {"click Nobody", "no object named \"Nobody\""},
+      {"expect-text Dialog \"x\"", "\"Dialog\" has no label"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.failing);
+    const ScenarioResult r = RunText(std::string("click CountButton\n# then\n") + c.failing + "\nexpect-text Counter \"1\"\n");
+    EXPECT_FALSE(r.passed);
+    EXPECT_EQ(r.line, 3);
+    EXPECT_EQ(r.text, c.failing);
+    EXPECT_NE(r.message.find(c.message), std::string::npos) << r.message;
+    EXPECT_NE(Scenario::Describe(r).find("line 3: "), std::string::npos);
+  }
+}
+
+TEST_F(PlatformScenarioRun, AClickOnACoveredButtonFails) {
+  SceneManager::RegisterScene("ScenarioCovered", [] {
+    GameObject* canvas = UiFactory::CreateCanvas();
+    UiFactory::CreateButton(canvas, "CountButton", UiRect::Centered(0, 0, 300, 100), "Count");
+    UiFactory::CreateImage(canvas, "Dialog", UiRect::Centered(0, 0, 600, 600), nullptr, Color(0, 0, 0, 0.5f));
+  });
+  Host host;
+  ASSERT_TRUE(host.StartScene("ScenarioCovered"));
+  ScenarioResult error;
+  const auto steps = Scenario::Parse("click CountButton\n", error);
+  ASSERT_TRUE(steps);
+  const ScenarioResult r = Scenario::Run(host, *steps);
+  EXPECT_FALSE(r.passed);
+  EXPECT_NE(r.message.find("did not reach"), std::string::npos) << r.message;
+}
+
+TEST_F(PlatformScenarioRun, MissingFileIsAFailure) {
+  Host host;
+  const ScenarioResult r = Scenario::RunFile(host, "/nonexistent/scenario.txt");
+  EXPECT_FALSE(r.passed);
+  EXPECT_NE(r.message.find("cannot read"), std::string::npos);
+}
+
+}  // namespace
