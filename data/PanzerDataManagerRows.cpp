@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <span>
+#include <stdexcept>
 #include <string>
 
 #include "core/TextManager.h"
@@ -282,20 +283,20 @@ std::string NameKey(const char* prefix, int number) {
 
 // The row procedure: the set's own fields, then the base statistics, then
 // the collections. A player-list row also gets its display index.
-void AddRow(const PlayerRow& spec, bool playerList, int displayIndex) {
+void AddRow(const PlayerRow& entry, bool playerList, int displayIndex) {
     auto row = std::make_shared<PanzerData>();
-    row->PanzerNumber = spec.Number;
-    row->PanzerName = TextManager::Get(NameKey("PANZER_NAME_", spec.Number));
-    row->Abbreviation = TextManager::Get(NameKey("PANZER_ABBREVIATION_", spec.Number));
-    row->TecLvl = spec.TecLvl;
-    row->TecLvlLow = spec.TecLvlLow;
-    if (playerList) row->Country = TextManager::GetCountryName(spec.Country);
-    row->Price = spec.Price;
-    row->EvolveLevel = spec.EvolveLevel;
-    row->EvolvePanzerNumber = spec.EvolvePanzerNumber;
-    row->EvolvePrice = spec.EvolvePrice;
-    row->Lock = spec.Lock;
-    row->StrengthenPrice = spec.StrengthenPrice;
+    row->PanzerNumber = entry.Number;
+    row->PanzerName = TextManager::Get(NameKey("PANZER_NAME_", entry.Number));
+    row->Abbreviation = TextManager::Get(NameKey("PANZER_ABBREVIATION_", entry.Number));
+    row->TecLvl = entry.TecLvl;
+    row->TecLvlLow = entry.TecLvlLow;
+    if (playerList) row->Country = TextManager::GetCountryName(entry.Country);
+    row->Price = entry.Price;
+    row->EvolveLevel = entry.EvolveLevel;
+    row->EvolvePanzerNumber = entry.EvolvePanzerNumber;
+    row->EvolvePrice = entry.EvolvePrice;
+    row->Lock = entry.Lock;
+    row->StrengthenPrice = entry.StrengthenPrice;
 
     PanzerDataManager::PanzerDataSetOrigin(*row);
 
@@ -310,13 +311,13 @@ void AddRow(const PlayerRow& spec, bool playerList, int displayIndex) {
 
 void AddPlayerList(std::span<const PlayerRow> rows) {
     int displayIndex = 1;
-    for (const PlayerRow& spec : rows) AddRow(spec, true, displayIndex++);
+    for (const PlayerRow& entry : rows) AddRow(entry, true, displayIndex++);
 }
 
 void AddFieldRows(std::span<const FieldRow> rows) {
     for (const FieldRow& field : rows) {
-        PlayerRow spec{field.Number, kNever, 0, field.Price, Maker::France, kNever, 0, 0, false, 0};
-        AddRow(spec, false, 0);
+        PlayerRow entry{field.Number, kNever, 0, field.Price, Maker::France, kNever, 0, 0, false, 0};
+        AddRow(entry, false, 0);
     }
 }
 

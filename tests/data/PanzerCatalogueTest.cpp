@@ -442,7 +442,9 @@ TEST_F(PanzerCatalogue, EvolutionTargetsLevelsAndPrices) {
                 EXPECT_EQ(row->EvolveLevel, 999);
                 EXPECT_EQ(row->EvolvePanzerNumber, 0);
             }
-            if (!targets.count(row->PanzerNumber)) EXPECT_EQ(row->EvolvePrice, 0);
+            if (!targets.count(row->PanzerNumber)) {
+                EXPECT_EQ(row->EvolvePrice, 0);
+            }
         }
     }
 }
