@@ -158,12 +158,16 @@ int EnemyTotal(int stage) {
 
 // One to three neighbouring roster entries, sliding from the weakest towards
 // the strongest along the range, the stronger types taking the larger share.
-Types AuthoredTypes(const Roster& roster, int stage) {
+// Only the opening range of a part starts from its weakest tanks; a later
+// range starts a third of the way up, so that a new enemy is no easier than
+// the one before it.
+Types AuthoredTypes(const Roster& roster, int stage, bool openingRange) {
     const int size = static_cast<int>(roster.tanks.size());
     const int offset = stage - roster.first;
     const int kinds = std::min(size, 1 + offset % 3);
     const int span = roster.last - roster.first + 1;
-    const int start = std::min(size - kinds, offset * (size - kinds + 1) / span);
+    const int lowest = openingRange ? 0 : (size - kinds) / 3;
+    const int start = std::min(size - kinds, lowest + offset * (size - kinds - lowest + 1) / span);
     const int total = EnemyTotal(stage);
     Types types;
     for (int k = 0; k < kinds; ++k) {
@@ -211,7 +215,8 @@ void BuildStage(const CampaignList& list, int stage) {
 
     const auto fixedEnemies = list.enemies.find(stage);
     const bool fixed = fixedEnemies != list.enemies.end();
-    Types types = fixed ? fixedEnemies->second : AuthoredTypes(RosterFor(list, stage), stage);
+    const Roster& roster = RosterFor(list, stage);
+    Types types = fixed ? fixedEnemies->second : AuthoredTypes(roster, stage, &roster == &list.rosters.front());
     std::vector<Wave> waves;
     if (waveRule) {
         const auto fixedWaves = list.waves.find(stage);
