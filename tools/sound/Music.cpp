@@ -285,7 +285,7 @@ bool MenuMarch(Sound& out, std::string& error)
     Canvas& tuba = song.AddLayer("tuba", 0.55, -0.05, 0.15);
     Canvas& pah = song.AddLayer("pah", 0.17, -0.2, 0.35);
     Canvas& snare = song.AddLayer("snare", 0.20, 0.25, 0.25);
-    Canvas& bassDrum = song.AddLayer("bassdrum", 0.55, 0.0, 0.2);
+    Canvas& bassDrum = song.AddLayer("bassdrum", 0.4, 0.0, 0.2);
     Canvas& cymbal = song.AddLayer("cymbal", 0.10, 0.35, 0.3);
 
     auto playTrumpet = [&](const Note& n) { Brass(trumpet, rate, n, 0.85); };
@@ -397,7 +397,7 @@ bool BattleTheme(Sound& out, std::string& error)
     Canvas& strings = song.AddLayer("strings", 0.20, -0.45, 0.45);
     Canvas& stabs = song.AddLayer("stabs", 0.16, 0.4, 0.3);
     Canvas& bass = song.AddLayer("bass", 0.34, 0.0, 0.05);
-    Canvas& kick = song.AddLayer("kick", 0.60, 0.0, 0.05);
+    Canvas& kick = song.AddLayer("kick", 0.5, 0.0, 0.05);
     Canvas& snare = song.AddLayer("snare", 0.30, 0.1, 0.25);
     Canvas& hats = song.AddLayer("hats", 0.12, 0.35, 0.1);
     Canvas& crash = song.AddLayer("crash", 0.11, -0.3, 0.25);
