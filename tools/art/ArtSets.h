@@ -17,6 +17,7 @@ struct SheetJob {
     std::vector<std::string> spriteNames;
     std::function<SheetSprite(size_t index)> draw;  // must be thread-safe
     bool onContactSheet = false;
+    bool single = false;  // one picture written as path.png alone (pivot centre, 100 px per unit)
 };
 
 std::vector<SheetJob> AllSheetJobs();

@@ -94,7 +94,11 @@ int main(int argc, char** argv) {
     std::atomic<bool> ok{true};
     if (!out.empty()) {
         RunParallel(jobs.size(), [&](size_t j) {
-            if (!art::WriteSheet(out + "/" + jobs[j].path, jobs[j].pixelsPerUnit, drawn[j])) {
+            bool written = jobs[j].single ? art::WriteFileIfChanged(out + "/" + jobs[j].path + ".png",
+                                                                     art::EncodePng(drawn[j][0].image.ToRgba8(), drawn[j][0].image.Width(),
+                                                                                    drawn[j][0].image.Height()))
+                                          : art::WriteSheet(out + "/" + jobs[j].path, jobs[j].pixelsPerUnit, drawn[j]);
+            if (!written) {
                 std::fprintf(stderr, "tanks_art: cannot write %s\n", jobs[j].path.c_str());
                 ok = false;
             }

@@ -1,0 +1,108 @@
+#include "tools/art/Terrain.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace art {
+
+TerrainKind CampaignTerrain(int stage) {
+    // The desert stages of the cold-war campaign.
+    if (stage >= 206 && stage <= 208) return TerrainKind::Desert;
+    return TerrainKind::Ordinary;
+}
+
+namespace {
+
+struct Ground {
+    Color a, b, c;  // base, patches, ruts
+};
+
+Ground GroundOf(TerrainKind k, bool cold) {
+    switch (k) {
+        case TerrainKind::Snow: return {Rgb(226, 230, 236), Rgb(196, 204, 214), Rgb(150, 150, 150)};
+        case TerrainKind::Desert: return {Rgb(204, 178, 128), Rgb(184, 152, 104), Rgb(150, 120, 84)};
+        default: return cold ? Ground{Rgb(104, 118, 74), Rgb(128, 124, 84), Rgb(104, 92, 70)} : Ground{Rgb(96, 122, 62), Rgb(124, 116, 72), Rgb(98, 82, 58)};
+    }
+}
+
+}  // namespace
+
+Image DrawTerrain(TerrainKind kind, bool coldWar, uint32_t seed, int w, int h) {
+    Image img(w, h);
+    Ground g = GroundOf(kind, coldWar);
+    float sc = 48.0f / std::max(1, std::min(w, h)) * 6.0f;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            float fx = x * sc / 48.0f, fy = y * sc / 48.0f;
+            float n = Fbm(fx * 1.2f, fy * 1.2f, seed, 5);
+            float m = Fbm(fx * 3.0f + 9, fy * 3.0f, seed + 3, 3);
+            Color c = Mix(g.a, g.b, std::clamp((n - 0.45f) * 3.0f, 0.0f, 1.0f));
+            float grain = Noise2(x * 0.9f, y * 0.9f, seed + 9) - 0.5f;
+            c = Shade(c, 1.0f + (m - 0.5f) * 0.25f + grain * 0.08f);
+            img.Set(x, y, c);
+        }
+    Painter p(img);
+    // A track or road running up the map, worn by wheels.
+    float roadX = w * (0.3f + 0.4f * (Hash32(seed) % 100) / 100.0f);
+    std::vector<Vec2> road;
+    for (int i = 0; i <= 24; ++i) {
+        float t = float(i) / 24;
+        road.push_back({roadX + std::sin(t * 5.0f + seed % 7) * w * 0.08f, t * h});
+    }
+    float rw = w * 0.12f;
+    Color roadC = coldWar && kind == TerrainKind::Ordinary ? Rgb(110, 108, 100, 0.85f) : WithAlpha(g.c, 0.55f);
+    for (size_t i = 0; i + 1 < road.size(); ++i) p.Line(road[i], road[i + 1], rw, roadC);
+    for (float off : {-rw * 0.28f, rw * 0.28f})
+        for (size_t i = 0; i + 1 < road.size(); ++i)
+            p.Line({road[i].x + off, road[i].y}, {road[i + 1].x + off, road[i + 1].y}, rw * 0.1f, Shade(WithAlpha(g.c, 0.5f), 0.7f));
+    // Craters and tufts.
+    for (int i = 0; i < 14; ++i) {
+        uint32_t r = Hash32(seed * 31 + i);
+        float x = (r % 1000) / 1000.0f * w, y = ((r / 1000) % 1000) / 1000.0f * h, s = w * (0.015f + (r % 7) * 0.004f);
+        if (i % 3 == 0) {
+            p.FillEllipse(x, y, s * 1.4f, s * 1.2f, Shade(WithAlpha(g.c, 0.7f), 0.6f));
+            p.FillEllipse(x + s * 0.2f, y + s * 0.2f, s, s * 0.8f, Shade(WithAlpha(g.c, 0.8f), 0.4f));
+        } else {
+            p.FillEllipse(x, y, s, s * 0.7f, Shade(WithAlpha(g.b, 0.6f), kind == TerrainKind::Snow ? 0.8f : 0.75f));
+        }
+    }
+    return img;
+}
+
+Image DrawMapThumbnail(TerrainKind kind, bool coldWar, uint32_t seed) {
+    const int w = 100, h = 200;
+    Image img = DrawTerrain(kind, coldWar, seed, w, h);
+    Painter p(img);
+    // Woods, houses, a stream sometimes, and the enemy.
+    for (int i = 0; i < 6; ++i) {
+        uint32_t r = Hash32(seed * 97 + i);
+        float x = (r % 100) * 1.0f, y = ((r / 100) % 200) * 1.0f;
+        Color leaf = kind == TerrainKind::Snow ? Rgb(60, 86, 60) : kind == TerrainKind::Desert ? Rgb(110, 120, 60) : Rgb(40, 80, 36);
+        for (int k = 0; k < 5; ++k) {
+            uint32_t q = Hash32(r + k);
+            p.FillEllipse(x + (q % 16) - 8.0f, y + ((q / 16) % 16) - 8.0f, 5, 5, leaf);
+        }
+    }
+    for (int i = 0; i < 3; ++i) {
+        uint32_t r = Hash32(seed * 13 + 5 + i);
+        float x = 10 + (r % 80) * 1.0f, y = 20 + ((r / 80) % 160) * 1.0f;
+        p.FillRect(x, y, 12, 9, Rgb(120, 80, 60));
+        p.FillRect(x, y, 12, 4, Rgb(150, 60, 40));
+    }
+    if (Hash32(seed) % 3 == 0) {
+        std::vector<Vec2> river;
+        for (int i = 0; i <= 12; ++i) river.push_back({i * 100 / 12.0f, 120 + std::sin(i * 0.9f + seed % 5) * 10});
+        p.Polyline(river, 7, kind == TerrainKind::Snow ? Rgb(170, 196, 220) : Rgb(70, 110, 150));
+    }
+    for (int i = 0; i < 5; ++i) {
+        uint32_t r = Hash32(seed * 7 + 100 + i);
+        float x = 12 + (r % 76) * 1.0f, y = 10 + ((r / 76) % 70) * 1.0f;
+        p.FillRect(x - 3, y - 3, 6, 6, Rgb(200, 30, 30));
+    }
+    p.FillRect(44, 182, 12, 8, Rgb(40, 90, 200));
+    // A frame like a printed map.
+    p.Polyline({{1, 1}, {w - 1.0f, 1}, {w - 1.0f, h - 1.0f}, {1, h - 1.0f}}, 2, Rgb(40, 34, 24), true);
+    return img;
+}
+
+}  // namespace art
