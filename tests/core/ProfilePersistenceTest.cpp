@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -462,6 +463,37 @@ TEST_F(ProfilePersistenceTest, ListsHandedOutBeforeALoadStayUsable)
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[1].PanzerNumber, 9);
     EXPECT_EQ(slots[1], 1);
+}
+
+// What one run saves to the data folder is what the next run loads.
+TEST_F(ProfilePersistenceTest, ProfileSurvivesARestartThroughTheDataFolder)
+{
+    const std::filesystem::path folder = std::filesystem::path(TANKS_BINARY_DIR) / "core-test-profile";
+    std::filesystem::remove_all(folder);
+    engine::Prefs::UseFolder(folder.string());
+
+    UserStaticData::LoadUserStaticData();
+    UserStaticData::SelectCountry = true;
+    UserStaticData::UseCountryType = CT::USA;
+    UserStaticData::AddPoint(-2500);
+    UserStaticData::GetUserPanzerData().push_back(Tank(318, 2));
+    UserStaticData::SetCommandList({1, 0, 999, 999, 999});
+    UserStaticData::SaveUserStaticData();
+
+    // A new run: the store is read back from the file.
+    engine::Prefs::Reset();
+    UserStaticData::Reset();
+    engine::Prefs::UseFolder(folder.string());
+    UserStaticData::LoadUserStaticData();
+    EXPECT_TRUE(UserStaticData::SelectCountry);
+    EXPECT_EQ(UserStaticData::UseCountryType, CT::USA);
+    EXPECT_EQ(UserStaticData::GetPoint(), 7500);
+    ASSERT_EQ(UserStaticData::GetUserPanzerCount(), 2);
+    EXPECT_EQ(UserStaticData::GetUserPanzerCustomData(1), Tank(318, 2));
+    EXPECT_EQ(UserStaticData::GetCommandList(), (std::vector<int>{1, 0, 999, 999, 999}));
+
+    engine::Prefs::Reset();
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
