@@ -42,6 +42,8 @@ void Audio::CloseDevice() {
 
 bool Audio::HasDevice() { return backend::AudioIsOpen(); }
 
+void Audio::PauseDevice(bool paused) { backend::AudioPause(paused); }
+
 int Audio::Play(const std::shared_ptr<AudioClip>& clip, float volume, float pitch, bool loop, bool mute,
                 const std::string& source) {
   if (!clip) return 0;

@@ -28,6 +28,8 @@ class Audio {
   static bool OpenDevice();
   static void CloseDevice();
   static bool HasDevice();
+  // Hold every voice while the game is in the background, and go on after.
+  static void PauseDevice(bool paused);
 
   // Start a clip; the id names the voice. Volume in [0, 1]; pitch > 0
   // changes speed and tone together.

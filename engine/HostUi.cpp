@@ -64,13 +64,18 @@ int Host::RunWindowed() {
   while (Window::PollEvents(pointers)) {
     if (Window::InBackground()) {
       // Paused: no steps, no drawing, and the time away is not caught up.
-      if (!wasBackground) PointerDispatcher::CancelAll();
+      if (!wasBackground) {
+        PointerDispatcher::CancelAll();
+        Window::ForgetPointers();
+        Audio::PauseDevice(true);
+      }
       wasBackground = true;
       Window::Sleep(50);
       last = Window::Counter();
       clock.Clear();
       continue;
     }
+    if (wasBackground) Audio::PauseDevice(false);
     wasBackground = false;
     const uint64_t now = Window::Counter();
     const int steps = clock.Advance(now - last);

@@ -27,6 +27,8 @@ class Window {
 
   // Handle waiting events. Returns false once the user asked to quit.
   static bool PollEvents(const PointerSink& pointers);
+  // Drop the pointers held down, without events (see InputRouter::Forget).
+  static void ForgetPointers();
   // Sent to the background (phone) or minimised (desktop): the loop pauses.
   static bool InBackground();
 

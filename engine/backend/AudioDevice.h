@@ -17,5 +17,7 @@ int AudioPlayChunk(void* chunk, bool loop, float volume);
 void AudioHalt(int channel);
 bool AudioChannelPlaying(int channel);
 void AudioChannelVolume(int channel, float volume);
+// Pause or resume every channel.
+void AudioPause(bool paused);
 
 }  // namespace engine::backend

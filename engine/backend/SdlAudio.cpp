@@ -156,4 +156,13 @@ void AudioChannelVolume(int channel, float volume) {
   Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
 }
 
+void AudioPause(bool paused) {
+  if (!Dev().open) return;
+  if (paused) {
+    Mix_Pause(-1);
+  } else {
+    Mix_Resume(-1);
+  }
+}
+
 }  // namespace engine::backend

@@ -6,7 +6,7 @@
 #include <map>
 
 #include "engine/Bitmap.h"
-#include "engine/Input.h"
+#include "engine/InputRouter.h"
 #include "engine/Log.h"
 #include "engine/Window.h"
 #include "engine/WindowLayout.h"
@@ -20,10 +20,8 @@ struct WindowState {
   SDL_Texture* texture = nullptr;
   int textureW = 0, textureH = 0;
   bool background = false;
-  bool mouseDown = false;
   std::map<SDL_GameController*, SDL_JoystickID> controllers;
-  std::map<SDL_FingerID, int> fingers;  // SDL finger -> our pointer number
-  int nextFinger = 1;
+  InputRouter router;
 };
 
 WindowState& W() {
@@ -53,13 +51,6 @@ void CloseController(SDL_JoystickID id) {
       return;
     }
   }
-}
-
-// A window point to canvas pixels through the letterbox.
-void ToCanvas(float wx, float wy, float& cx, float& cy) {
-  int w = 0, h = 0;
-  SDL_GetWindowSize(W().window, &w, &h);
-  WindowLayout(w, h).ToCanvas(wx, wy, cx, cy);
 }
 
 int ControllerButton(Uint8 button) {
@@ -123,88 +114,95 @@ bool Window::InBackground() { return W().background; }
 bool Window::PollEvents(const PointerSink& pointers) {
   WindowState& s = W();
   bool keepRunning = true;
-  auto send = [&](PointerPhase phase, int id, float wx, float wy) {
-    float cx = 0, cy = 0;
-    ToCanvas(wx, wy, cx, cy);
-    if (pointers) pointers(phase, id, cx, cy);
-  };
+  int w = 0, h = 0;
+  SDL_GetWindowSize(s.window, &w, &h);
+  using Kind = PlatformEvent::Kind;
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    PlatformEvent p;
+    bool route = true;
     switch (e.type) {
       case SDL_QUIT:
         keepRunning = false;
+        route = false;
         break;
       case SDL_APP_WILLENTERBACKGROUND:
       case SDL_APP_DIDENTERBACKGROUND:
         s.background = true;
+        route = false;
         break;
       case SDL_APP_WILLENTERFOREGROUND:
       case SDL_APP_DIDENTERFOREGROUND:
         s.background = false;
+        route = false;
         break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) s.background = true;
         if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
           s.background = false;
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SDL_GetWindowSize(s.window, &w, &h);
+        route = false;
         break;
       case SDL_KEYDOWN:
       case SDL_KEYUP:
-        if (!e.key.repeat) Input::SetKeyboardKey(KeyName(e.key.keysym.sym), e.type == SDL_KEYDOWN);
+        route = !e.key.repeat;
+        p.kind = Kind::Key;
+        p.key = KeyName(e.key.keysym.sym);
+        p.down = e.type == SDL_KEYDOWN;
         break;
       case SDL_CONTROLLERDEVICEADDED:
         OpenController(e.cdevice.which);
+        route = false;
         break;
       case SDL_CONTROLLERDEVICEREMOVED:
         CloseController(e.cdevice.which);
+        route = false;
         break;
-      case SDL_CONTROLLERAXISMOTION: {
-        const float v = static_cast<float>(e.caxis.value) / 32767.0f;
-        // The stick's y grows downwards; the game's vertical axis grows up.
-        if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) Input::SetControllerAxis("L_Stick_H", v);
-        if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) Input::SetControllerAxis("L_Stick_V", -v);
+      case SDL_CONTROLLERAXISMOTION:
+        route = e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX || e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY;
+        p.kind = Kind::ControllerAxis;
+        p.axis = e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX ? 0 : 1;
+        p.value = static_cast<float>(e.caxis.value) / 32767.0f;
         break;
-      }
       case SDL_CONTROLLERBUTTONDOWN:
       case SDL_CONTROLLERBUTTONUP:
-        Input::SetControllerButton(ControllerButton(e.cbutton.button), e.type == SDL_CONTROLLERBUTTONDOWN);
+        p.kind = Kind::ControllerButton;
+        p.button = ControllerButton(e.cbutton.button);
+        p.down = e.type == SDL_CONTROLLERBUTTONDOWN;
         break;
       case SDL_MOUSEBUTTONDOWN:
-        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-        s.mouseDown = true;
-        send(PointerPhase::Down, 0, static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+      case SDL_MOUSEBUTTONUP:
+        route = e.button.button == SDL_BUTTON_LEFT;
+        p.kind = e.type == SDL_MOUSEBUTTONDOWN ? Kind::MouseDown : Kind::MouseUp;
+        p.x = static_cast<float>(e.button.x);
+        p.y = static_cast<float>(e.button.y);
+        p.fromTouch = e.button.which == SDL_TOUCH_MOUSEID;
         break;
       case SDL_MOUSEMOTION:
-        if (e.motion.which == SDL_TOUCH_MOUSEID || !s.mouseDown) break;
-        send(PointerPhase::Move, 0, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
-        break;
-      case SDL_MOUSEBUTTONUP:
-        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !s.mouseDown) break;
-        s.mouseDown = false;
-        send(PointerPhase::Up, 0, static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+        p.kind = Kind::MouseMove;
+        p.x = static_cast<float>(e.motion.x);
+        p.y = static_cast<float>(e.motion.y);
+        p.fromTouch = e.motion.which == SDL_TOUCH_MOUSEID;
         break;
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:
-      case SDL_FINGERUP: {
-        int w = 0, h = 0;
-        SDL_GetWindowSize(s.window, &w, &h);
-        const float wx = e.tfinger.x * static_cast<float>(w), wy = e.tfinger.y * static_cast<float>(h);
-        auto it = s.fingers.find(e.tfinger.fingerId);
-        if (e.type == SDL_FINGERDOWN) {
-          if (it == s.fingers.end()) it = s.fingers.emplace(e.tfinger.fingerId, s.nextFinger++).first;
-          send(PointerPhase::Down, it->second, wx, wy);
-        } else if (it != s.fingers.end()) {
-          send(e.type == SDL_FINGERUP ? PointerPhase::Up : PointerPhase::Move, it->second, wx, wy);
-          if (e.type == SDL_FINGERUP) s.fingers.erase(it);
-        }
-        if (s.fingers.empty()) s.nextFinger = 1;
+      case SDL_FINGERUP:
+        p.kind = e.type == SDL_FINGERDOWN ? Kind::FingerDown : e.type == SDL_FINGERUP ? Kind::FingerUp : Kind::FingerMove;
+        // Touch positions come as fractions of the window.
+        p.x = e.tfinger.x * static_cast<float>(w);
+        p.y = e.tfinger.y * static_cast<float>(h);
+        p.finger = static_cast<int64_t>(e.tfinger.fingerId);
         break;
-      }
       default:
+        route = false;
         break;
     }
+    if (route) s.router.Handle(p, w, h, pointers);
   }
   return keepRunning;
 }
+
+void Window::ForgetPointers() { W().router.Forget(); }
 
 void Window::Present(const Bitmap& canvas) {
   WindowState& s = W();

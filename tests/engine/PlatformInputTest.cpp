@@ -82,3 +82,103 @@ TEST_F(PlatformInput, TappedKeyIsDownForTheNextFrameOnly) {
 }
 
 }  // namespace
+
+#include <vector>
+
+#include "engine/InputRouter.h"
+
+namespace {
+
+using engine::InputRouter;
+using engine::PlatformEvent;
+using engine::PointerPhase;
+using Kind = PlatformEvent::Kind;
+
+struct Seen {
+  PointerPhase phase;
+  int pointer;
+  float x, y;
+  bool operator==(const Seen&) const = default;
+};
+
+class PlatformInputRouter : public PlatformInput {
+ protected:
+  // The default 450 x 900 window: canvas pixels are window pixels x 1.6.
+  void Send(PlatformEvent e) {
+    router.Handle(e, 450, 900, [this](PointerPhase p, int id, float x, float y) { seen.push_back({p, id, x, y}); });
+  }
+  static PlatformEvent Pointer(Kind kind, float x, float y, int64_t finger = 0, bool fromTouch = false) {
+    PlatformEvent e;
+    e.kind = kind;
+    e.x = x;
+    e.y = y;
+    e.finger = finger;
+    e.fromTouch = fromTouch;
+    return e;
+  }
+  InputRouter router;
+  std::vector<Seen> seen;
+};
+
+TEST_F(PlatformInputRouter, ATouchArrivesOnceEvenWhenAlsoSentAsMouse) {
+  Send(Pointer(Kind::FingerDown, 100, 200, 77));
+  Send(Pointer(Kind::MouseDown, 100, 200, 0, true));  // the system's copy of the touch
+  Send(Pointer(Kind::FingerMove, 110, 210, 77));
+  Send(Pointer(Kind::MouseMove, 110, 210, 0, true));
+  Send(Pointer(Kind::FingerUp, 110, 210, 77));
+  Send(Pointer(Kind::MouseUp, 110, 210, 0, true));
+  EXPECT_EQ(seen, (std::vector<Seen>{{PointerPhase::Down, 1, 160, 320},
+                                     {PointerPhase::Move, 1, 176, 336},
+                                     {PointerPhase::Up, 1, 176, 336}}));
+}
+
+TEST_F(PlatformInputRouter, MouseIsPointerZeroAndFingersGetSmallNumbers) {
+  Send(Pointer(Kind::MouseMove, 5, 5));  // moving without a button: nothing
+  Send(Pointer(Kind::MouseDown, 225, 450));
+  Send(Pointer(Kind::MouseUp, 225, 450));
+  Send(Pointer(Kind::FingerDown, 0, 0, 900001));
+  Send(Pointer(Kind::FingerDown, 0, 0, 900002));
+  Send(Pointer(Kind::FingerUp, 0, 0, 900001));
+  Send(Pointer(Kind::FingerDown, 0, 0, 900003));  // takes the freed number 1
+  Send(Pointer(Kind::FingerUp, 0, 0, 424242));    // never went down: ignored
+  ASSERT_EQ(seen.size(), 6u);
+  EXPECT_EQ(seen[0], (Seen{PointerPhase::Down, 0, 360, 720}));
+  EXPECT_EQ(seen[1].phase, PointerPhase::Up);
+  EXPECT_EQ(seen[2].pointer, 1);
+  EXPECT_EQ(seen[3].pointer, 2);
+  EXPECT_EQ(seen[4], (Seen{PointerPhase::Up, 1, 0, 0}));
+  EXPECT_EQ(seen[5], (Seen{PointerPhase::Down, 1, 0, 0}));
+  EXPECT_EQ(router.FingersDown(), 2);
+  router.Forget();
+  EXPECT_EQ(router.FingersDown(), 0);
+  Send(Pointer(Kind::FingerUp, 0, 0, 900002));
+  EXPECT_EQ(seen.size(), 6u) << "a forgotten finger sends nothing more";
+}
+
+TEST_F(PlatformInputRouter, KeysAndControllersReachInput) {
+  PlatformEvent key;
+  key.kind = Kind::Key;
+  key.key = "w";
+  key.down = true;
+  Send(key);
+  EXPECT_EQ(engine::Input::GetAxis("L_Stick_V"), 1);
+  key.down = false;
+  Send(key);
+
+  PlatformEvent stick;
+  stick.kind = Kind::ControllerAxis;
+  stick.axis = 1;
+  stick.value = -0.9f;  // pushed up: the device reports negative y
+  Send(stick);
+  EXPECT_FLOAT_EQ(engine::Input::GetAxis("L_Stick_V"), 0.9f);
+
+  PlatformEvent button;
+  button.kind = Kind::ControllerButton;
+  button.button = 1;
+  button.down = true;
+  Send(button);
+  EXPECT_TRUE(engine::Input::GetKeyDown("joystick button 1"));
+  EXPECT_TRUE(seen.empty());
+}
+
+}  // namespace

@@ -130,7 +130,9 @@ class PlatformScenarioRun : public ::testing::Test {
 };
 
 TEST_F(PlatformScenarioRun, AScenarioWhoseExpectationsHoldPasses) {
+  platform_test::TestFolder folder;
   const ScenarioResult r = RunText(
+      "screenshot \"" + folder.File("shot.png") + "\"\n"
       "expect-scene ScenarioCounter\n"
       "expect-text Counter \"0\"\n"
       "click CountButton\n"
@@ -146,6 +148,7 @@ TEST_F(PlatformScenarioRun, AScenarioWhoseExpectationsHoldPasses) {
       "expect-text Counter \"11\"\n"
       "wait 0.5\n");
   EXPECT_TRUE(r.passed) << Scenario::Describe(r);
+  EXPECT_EQ(folder.Read("shot.png").substr(1, 3), "PNG");
 }
 
 TEST_F(PlatformScenarioRun, TheFirstFailingLineIsNamed) {
