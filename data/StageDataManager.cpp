@@ -52,7 +52,8 @@ std::shared_ptr<StageData> BattlefieldStage(TypeList enemies, TypeList friends, 
 
 }  // namespace
 
-void StageDataManager::Append(std::shared_ptr<StageData> record) { sDataList->push_back(std::move(record)); }
+// Builders need the list StageDataSet creates; without one this throws instead of writing nowhere.
+void StageDataManager::Append(std::shared_ptr<StageData> record) { sDataList.value().push_back(std::move(record)); }
 
 void StageDataManager::StageDataSet() {
     sDataList.emplace();

@@ -251,7 +251,7 @@ void BuildStage(const CampaignList& list, int stage) {
     record->BeCareful = Hazard(stage);
     record->Limit = Limit(stage);
     record->ClearReward = Reward(stage);
-    StageDataManager::sDataList->push_back(std::move(record));
+    StageDataManager::sDataList.value().push_back(std::move(record));  // throws without a list
 }
 
 void BuildList(const CampaignList& list) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -360,6 +361,20 @@ TEST_F(StageCampaignTest, TellingWaveStagesHaveTheirKnownWavesAndPositions) {
             EXPECT_EQ(record->PositionData->at(i).y, c.positions[i].second) << i;
         }
     }
+}
+
+TEST_F(StageCampaignTest, BuildersAppendToTheListAndRefuseToRunWithoutOne) {
+    EXPECT_THROW(StageDataManager::StageDataSetAxis(), std::bad_optional_access);
+    EXPECT_EQ(StageDataManager::GetClearStageMax(), 0);
+
+    StageDataManager::sDataList.emplace();
+    StageDataManager::StageDataSetEast();
+    ASSERT_EQ(StageDataManager::GetClearStageMax(), 60);
+    // Alone in the list the cold war part starts at position 1.
+    EXPECT_EQ(StageDataManager::GetStageData(1)->PanzerNumber1, 326);
+    StageDataManager::StageDataSetWest();
+    ASSERT_EQ(StageDataManager::GetClearStageMax(), 120);
+    EXPECT_EQ(StageDataManager::GetStageData(61)->PanzerNumber1, 228);
 }
 
 TEST_F(StageCampaignTest, EnemyNumbersGrowAlongEachPartOfTheCampaign) {
