@@ -7,12 +7,17 @@
 #include <string>
 
 #include "engine/backend/DrawLog.h"
+#include "engine/backend/SoftwareRaster.h"
 
 namespace engine {
 
 struct DrawContext::Impl {
-  SDL_Renderer* renderer = nullptr;
-  SDL_Surface* surface = nullptr;  // software targets only
+  SDL_Renderer* renderer = nullptr;  // window targets only
+  // Software targets draw with our own rasteriser into a picture in memory:
+  // SDL's software renderer blends scaled sprites pixel by pixel through a
+  // slow general path, several times too slow for a frame of battle.
+  std::unique_ptr<Bitmap> pixels;
+  std::unique_ptr<SoftwareRaster> raster;
   bool ownsRenderer = true;
   int width = 0;
   int height = 0;
@@ -25,7 +30,6 @@ struct DrawContext::Impl {
   ~Impl() {
     for (auto& [id, up] : uploads) SDL_DestroyTexture(up.texture);
     if (renderer && ownsRenderer) SDL_DestroyRenderer(renderer);
-    if (surface) SDL_FreeSurface(surface);
   }
 
   SDL_Texture* UploadOf(const TexturePtr& texPtr) {
@@ -59,17 +63,9 @@ std::unique_ptr<DrawContext> DrawContext::CreateSoftware(int width, int height) 
   auto impl = std::make_unique<Impl>();
   impl->width = width;
   impl->height = height;
-  impl->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-  if (!impl->surface) {
-    DrawLog(std::string("DrawContext: no surface: ") + SDL_GetError());
-    return nullptr;
-  }
-  impl->renderer = SDL_CreateSoftwareRenderer(impl->surface);
-  if (!impl->renderer) {
-    DrawLog(std::string("DrawContext: no software renderer: ") + SDL_GetError());
-    return nullptr;
-  }
-  SDL_SetRenderDrawBlendMode(impl->renderer, SDL_BLENDMODE_BLEND);
+  if (width <= 0 || height <= 0) return nullptr;
+  impl->pixels = std::make_unique<Bitmap>(width, height, Color::Black());
+  impl->raster = std::make_unique<SoftwareRaster>(*impl->pixels);
   return std::unique_ptr<DrawContext>(new DrawContext(std::move(impl)));
 }
 
@@ -101,6 +97,11 @@ int DrawContext::Width() const { return impl_->width; }
 int DrawContext::Height() const { return impl_->height; }
 
 void DrawContext::Clear(Color c) {
+  if (impl_->raster) {
+    impl_->raster->SetClip(std::nullopt);
+    impl_->raster->Clear(c);
+    return;
+  }
   SDL_RenderSetClipRect(impl_->renderer, nullptr);
   SDL_SetRenderDrawColor(impl_->renderer, c.R8(), c.G8(), c.B8(), c.A8());
   SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_NONE);
@@ -109,6 +110,10 @@ void DrawContext::Clear(Color c) {
 }
 
 void DrawContext::SetClip(const std::optional<Rect>& clip) {
+  if (impl_->raster) {
+    impl_->raster->SetClip(clip);
+    return;
+  }
   if (!clip) {
     SDL_RenderSetClipRect(impl_->renderer, nullptr);
     return;
@@ -121,6 +126,10 @@ void DrawContext::SetClip(const std::optional<Rect>& clip) {
 
 void DrawContext::FillRect(const Rect& dst, Color c) {
   if (dst.width <= 0 || dst.height <= 0 || c.A8() == 0) return;
+  if (impl_->raster) {
+    impl_->raster->FillRect(dst, c);
+    return;
+  }
   SDL_SetRenderDrawColor(impl_->renderer, c.R8(), c.G8(), c.B8(), c.A8());
   SDL_FRect r{dst.x, dst.y, dst.width, dst.height};
   SDL_RenderFillRectF(impl_->renderer, &r);
@@ -132,6 +141,10 @@ void DrawContext::DrawTexture(const TexturePtr& tex, const Rect& src, const Rect
   if (dst.width <= 0 || dst.height <= 0 || src.width <= 0 || src.height <= 0) return;
   if (tint.A8() == 0) return;
   if (!tex) return;
+  if (impl_->raster) {
+    impl_->raster->DrawTexture(*tex, src, dst, tint, angleDegrees, pivotX, pivotY, flipX, flipY);
+    return;
+  }
   SDL_Texture* t = impl_->UploadOf(tex);
   if (!t) return;
   SDL_SetTextureColorMod(t, tint.R8(), tint.G8(), tint.B8());
@@ -150,34 +163,22 @@ void DrawContext::DrawTexture(const TexturePtr& tex, const Rect& src, const Rect
 }
 
 void DrawContext::Present() {
-  if (!impl_->surface) SDL_RenderPresent(impl_->renderer);
+  if (impl_->renderer) SDL_RenderPresent(impl_->renderer);
 }
 
 Bitmap DrawContext::ReadPixels() const {
-  Bitmap out(impl_->width, impl_->height);
-  if (impl_->surface) {
-    SDL_RenderFlush(impl_->renderer);
-    SDL_Surface* s = impl_->surface;
-    SDL_LockSurface(s);
-    for (int y = 0; y < s->h && y < impl_->height; ++y)
-      std::memcpy(&out.Bytes()[static_cast<std::size_t>(y) * impl_->width * 4],
-                  static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch,
-                  static_cast<std::size_t>(impl_->width) * 4);
-    SDL_UnlockSurface(s);
-  } else {
-    // A window is read at its output size; the logical viewport is what we want.
-    SDL_Rect viewport;
-    SDL_RenderGetViewport(impl_->renderer, &viewport);
-    Bitmap full(viewport.w, viewport.h);
-    if (SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, full.Bytes().data(),
-                             viewport.w * 4) == 0)
-      return full;
-  }
-  return out;
+  if (impl_->pixels) return *impl_->pixels;
+  // A window is read at its output size: the logical viewport is what we want.
+  SDL_Rect viewport;
+  SDL_RenderGetViewport(impl_->renderer, &viewport);
+  Bitmap full(viewport.w, viewport.h);
+  if (SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, full.Bytes().data(), viewport.w * 4) == 0)
+    return full;
+  return Bitmap(impl_->width, impl_->height);
 }
 
 void DrawContext::WindowToTarget(float windowX, float windowY, float& x, float& y) const {
-  if (impl_->surface) {
+  if (!impl_->renderer) {
     x = windowX;
     y = windowY;
     return;
