@@ -5,6 +5,7 @@
 #include "engine/EngineReport.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "engine/backend/PhysicsWorld.h"
 
 namespace engine {
 
@@ -34,12 +35,17 @@ void Runtime::StepFrame(float dt) {
   w.RunUpdates(true);
   w.RunPhaseHooks(FramePhase::LateUpdate);
 
+  // Components made since the start phase start now, so that everything
+  // that takes part in the physics step has run its Start.
+  w.phase = FramePhase::Start;
+  w.RunStarts();
+
   w.phase = FramePhase::Physics;
-  if (w.physicsStep) World::GuardNamed("physics step", [&] { w.physicsStep(Time::deltaTime()); });
+  World::GuardNamed("physics step", [&] { PhysicsWorld::Get().Step(Time::deltaTime()); });
   w.RunPhaseHooks(FramePhase::Physics);
 
   w.phase = FramePhase::Contacts;
-  if (w.physicsDeliver) World::GuardNamed("contact delivery", [&] { w.physicsDeliver(); });
+  World::GuardNamed("contact delivery", [&] { PhysicsWorld::Get().DeliverContacts(); });
   w.RunPhaseHooks(FramePhase::Contacts);
 
   w.phase = FramePhase::Destroy;

@@ -10,7 +10,7 @@ enum class FramePhase {
   Start,      // Start of components that have not started yet (repeated for ones made meanwhile)
   Update,     // Update of every started, enabled, active component, in creation order
   Scheduled,  // delayed calls (Invoke), then routines
-  LateUpdate, // LateUpdate, in creation order
+  LateUpdate, // LateUpdate, in creation order; then Start of components made since the start phase
   Physics,    // one fixed physics step of the frame's dt
   Contacts,   // trigger and collision hooks gathered in that step, in a stable order
   Destroy,    // deferred destroys (also those asked for during this phase)

@@ -8,6 +8,7 @@
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/backend/PhysicsWorld.h"
 
 namespace engine {
 
@@ -419,7 +420,7 @@ void World::Reset() {
   sceneListeners.clear();
   activeScene.clear();
   pendingScene.clear();
-  if (physicsReset) physicsReset();
+  PhysicsWorld::Get().Reset();
   Time::Reset();
   Random::InitState(Random::kDefaultSeed);
 }

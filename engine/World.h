@@ -128,12 +128,6 @@ struct World {
   int nextListenerId = 1;
   void LoadSceneNow(const std::string& name);
 
-  // ---- other engine parts that keep per-run state ----
-  // Physics registers these so the runtime can drive it without knowing Box2D.
-  std::function<void(float)> physicsStep;
-  std::function<void()> physicsDeliver;
-  std::function<void()> physicsReset;
-
   void Reset();
 };
 

@@ -1,5 +1,6 @@
 // Order of the creation, start, per-frame and destroy hooks.
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "CoreTestSupport.h"
@@ -73,13 +74,17 @@ TEST_F(CoreTest, HooksRunInCreationOrderAndStartPrecedesFirstUpdate) {
                               "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
 }
 
-TEST_F(CoreTest, ComponentMadeDuringUpdateStartsNextFrame) {
+TEST_F(CoreTest, ComponentMadeDuringUpdateStartsBeforePhysicsAndUpdatesNextFrame) {
   GameObject::Create("spawner")->AddComponent<SpawnInUpdate>();
   Frames(1);
-  EXPECT_EQ(JournalOf("late."), (Lines{"late.Awake", "late.OnEnable"}));
+  // Started after the frame's per-frame hooks, before the physics step; no Update yet.
+  EXPECT_EQ(JournalOf("late."), (Lines{"late.Awake", "late.OnEnable", "late.Start"}));
+  const auto lateStart = std::find(Journal().begin(), Journal().end(), "late.Start");
+  const auto spawnerLate = std::find(Journal().begin(), Journal().end(), "spawner.LateUpdate");
+  EXPECT_LT(spawnerLate, lateStart);
   Journal().clear();
   Frames(1);
-  EXPECT_EQ(JournalOf("late."), (Lines{"late.Start", "late.Update", "late.LateUpdate"}));
+  EXPECT_EQ(JournalOf("late."), (Lines{"late.Update", "late.LateUpdate"}));
 }
 
 TEST_F(CoreTest, UnitsMadeInStartRunTheirStartAfterTheCreatorFinished) {

@@ -1,0 +1,41 @@
+#include "engine/Collider2D.h"
+
+#include <cmath>
+
+#include "engine/backend/PhysicsWorld.h"
+
+namespace engine {
+
+Collider2D::Collider2D() { PhysicsWorld::Get().AddCollider(this); }
+
+Collider2D::~Collider2D() = default;
+
+void Collider2D::EngineDetach() { PhysicsWorld::Get().RemoveCollider(this); }
+
+void Collider2D::SetTrigger(bool trigger) {
+  if (isTrigger_ == trigger) return;
+  isTrigger_ = trigger;
+  ShapeChanged();
+}
+
+void Collider2D::SetOffset(const Vector2& offset) {
+  if (!std::isfinite(offset.x) || !std::isfinite(offset.y)) return;
+  offset_ = offset;
+  ShapeChanged();
+}
+
+void Collider2D::SetFriction(float friction) {
+  friction_ = std::isfinite(friction) && friction > 0.0f ? friction : 0.0f;
+  ShapeChanged();
+}
+
+void Collider2D::SetBounciness(float bounciness) {
+  bounciness_ = std::isfinite(bounciness) && bounciness > 0.0f ? bounciness : 0.0f;
+  ShapeChanged();
+}
+
+Rigidbody2D* Collider2D::GetAttachedRigidbody() const { return PhysicsWorld::Get().AttachedBody(*this); }
+
+bool Collider2D::IsTouching(const Collider2D& other) const { return PhysicsWorld::Get().IsTouching(*this, other); }
+
+}  // namespace engine
