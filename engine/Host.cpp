@@ -31,7 +31,16 @@ std::string JoinPath(const std::string& folder, const char* name) {
   return folder + "/" + name;
 }
 
+std::vector<std::function<void()>>& ResetHooks() {
+  static std::vector<std::function<void()>> hooks;
+  return hooks;
+}
+
 }  // namespace
+
+void Host::AddResetHook(std::function<void()> fn) {
+  if (fn) ResetHooks().push_back(std::move(fn));
+}
 
 Host::Host() {
   options_.headless = true;
@@ -65,6 +74,7 @@ void Host::SetUp() {
     Log::SetFile(JoinPath(options_.dataDir, kLogFile));
   }
   if (options_.seed) Random::InitState(*options_.seed);
+  for (const auto& hook : ResetHooks()) hook();
 }
 
 Host::~Host() {

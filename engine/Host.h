@@ -15,6 +15,7 @@
 // resets the engine and every service (objects, time, random, input, audio,
 // ads, log, preferences).
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,6 +39,11 @@ class Host {
   ~Host();
   Host(const Host&) = delete;
   Host& operator=(const Host&) = delete;
+
+  // Run fn whenever a host is made, after the engine's own reset: the game
+  // registers the resets of its static classes here once, so that every
+  // test and every run starts from a clean game.
+  static void AddResetHook(std::function<void()> fn);
 
   // The scene the program starts at when the command line names none.
   static constexpr const char* kFirstScene = "Boot";

@@ -111,6 +111,21 @@ TEST_F(PlatformHost, EachHostStartsClean) {
   EXPECT_EQ(Time::frameCount(), 0);
 }
 
+// Static state of a game class, as the profile keeps it.
+int gameStaticCounter = 0;
+
+TEST_F(PlatformHost, ResetHooksRunForEveryHost) {
+  static bool added = false;
+  if (!added) Host::AddResetHook([] { gameStaticCounter = 0; });
+  added = true;
+  gameStaticCounter = 5;
+  Host host;
+  EXPECT_EQ(gameStaticCounter, 0);
+  gameStaticCounter = 7;
+  Host second;
+  EXPECT_EQ(gameStaticCounter, 0);
+}
+
 TEST_F(PlatformHost, DataDirHoldsTheProfileAndTheLog) {
   platform_test::TestFolder folder;
   HostOptions options;

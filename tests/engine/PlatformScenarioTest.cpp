@@ -107,6 +107,9 @@ void RegisterCounterScene() {
       GameObject::Find("Counter")->GetComponent<Text>()->text = std::to_string(clicks);
       Log::Write("clicked " + std::to_string(clicks));
     });
+    // Hold-to-act controls listen to press and release.
+    button->onPress.AddListener([] { Prefs::SetInt("Held", 1); });
+    button->onRelease.AddListener([] { Prefs::SetInt("Held", 0); });
     UiFactory::CreateImage(canvas, "Dialog", UiRect::Centered(0, 0, 600, 600), nullptr, Color(0, 0, 0, 0.5f))
         ->GetGameObject()
         ->SetActive(false);
@@ -146,6 +149,11 @@ TEST_F(PlatformScenarioRun, AScenarioWhoseExpectationsHoldPasses) {
       "set-pref Clicks 10\n"
       "click CountButton\n"
       "expect-text Counter \"11\"\n"
+      "press CountButton\n"
+      "expect-pref Held 1\n"
+      "release CountButton\n"
+      "expect-pref Held 0\n"
+      "expect-text Counter \"12\"\n"
       "wait 0.5\n");
   EXPECT_TRUE(r.passed) << Scenario::Describe(r);
   EXPECT_EQ(folder.Read("shot.png").substr(1, 3), "PNG");
