@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cctype>
+#include <cstdlib>
 #include <map>
+
+#include "data/PanzerDataManager.h"
 
 namespace art {
 
@@ -289,6 +293,60 @@ TankGeometry GeometryOf(const TankModel& m) {
     return g;
 }
 
-void ApplyCatalogue() {}
+namespace {
+
+// Bore and length in calibres from a gun designation such as
+// "7.5cm KwK40 L/48", "122mm D-25T", "OQF 17-pdr" or "3in Gun M7".
+void ParseGun(const std::string& gun, float& calibre, float& calibres) {
+    auto numberBefore = [&](size_t pos) -> float {
+        size_t b = pos;
+        while (b > 0 && (std::isdigit(static_cast<unsigned char>(gun[b - 1])) || gun[b - 1] == '.')) --b;
+        if (b == pos) return 0;
+        return std::strtof(gun.substr(b, pos - b).c_str(), nullptr);
+    };
+    float cal = 0;
+    if (size_t at = gun.find("cm"); at != std::string::npos) cal = numberBefore(at) * 10;
+    if (cal <= 0)
+        if (size_t at = gun.find("mm"); at != std::string::npos) cal = numberBefore(at);
+    if (cal <= 0)
+        if (size_t at = gun.find("in"); at != std::string::npos) cal = numberBefore(at) * 25.4f;
+    if (cal <= 0)
+        if (size_t at = gun.find("-pdr"); at != std::string::npos) {
+            // British guns by the weight of their shell.
+            static const std::map<int, float> pdr = {{2, 40}, {6, 57}, {17, 76.2f}, {20, 84}, {25, 87.6f}, {32, 94}};
+            auto it = pdr.find(static_cast<int>(numberBefore(at)));
+            if (it != pdr.end()) cal = it->second;
+        }
+    if (cal > 20 && cal < 200) calibre = cal;
+    if (size_t at = gun.find("L/"); at != std::string::npos) {
+        float l = std::strtof(gun.c_str() + at + 2, nullptr);
+        if (l > 10 && l < 100) calibres = l;
+    }
+}
+
+}  // namespace
+
+void ApplyCatalogue() {
+    const std::vector<int> have = PanzerDataManager::BaseStatisticsNumbers();
+    for (TankModel& m : Models()) {
+        if (!std::binary_search(have.begin(), have.end(), m.number)) continue;
+        PanzerData d;
+        d.PanzerNumber = m.number;
+        PanzerDataManager::PanzerDataSetOrigin(d);
+        if (d.Length > 1 && d.Width > 1 && d.Height > 1) {
+            m.length = d.Length;
+            m.width = d.Width;
+            m.height = d.Height;
+        }
+        switch (d.PanzerType) {
+            case PanzerData::TankType::Panzer: m.kind = Kind::Panzer; break;
+            case PanzerData::TankType::Jagdpanzer: m.kind = Kind::Jagdpanzer; break;
+            case PanzerData::TankType::AntitankGun: m.kind = Kind::AntitankGun; break;
+            case PanzerData::TankType::APC: m.kind = Kind::APC; break;
+        }
+        m.mainGun = d.MainGun;
+        ParseGun(d.MainGun, m.gunCalibre, m.gunCalibres);
+    }
+}
 
 }  // namespace art

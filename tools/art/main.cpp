@@ -20,6 +20,7 @@
 #include "tools/art/ContactSheet.h"
 #include "tools/art/PngWriter.h"
 #include "tools/art/SpriteSheet.h"
+#include "tools/art/TankModels.h"
 
 namespace {
 
@@ -58,6 +59,8 @@ int main(int argc, char** argv) {
     }
     if (out.empty() && contact.empty() && !list && preview.empty()) return Usage();
 
+    // Sizes, kinds and guns come from the game's catalogue of base statistics.
+    art::ApplyCatalogue();
     std::vector<art::SheetJob> jobs = art::AllSheetJobs();
     if (!preview.empty()) {
         std::vector<art::SheetSprite> found;
