@@ -44,6 +44,7 @@ bool RenameFile(const std::string& from, const std::string& to);
 // Flush a folder's entries to the disk so that a rename survives power loss.
 bool SyncFolder(const std::string& folder);
 
+// A regular file (not a folder) exists at path.
 bool FileExists(const std::string& path);
 bool RemoveFile(const std::string& path);
 

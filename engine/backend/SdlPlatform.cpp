@@ -3,15 +3,22 @@
 #include "engine/backend/Platform.h"
 
 #include <SDL.h>
+#include <sys/stat.h>
 
 namespace engine::backend {
 
 std::optional<std::string> ReadAssetFile(const std::string& path) {
+  // A folder opens like a file on Linux and reports a nonsense size; packaged
+  // phone assets are not on the file system, so only a folder is refused here.
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return std::nullopt;
   SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
   if (!rw) return std::nullopt;
   std::string data;
+  // The size is only a hint for the buffer; assets are far below this.
+  constexpr Sint64 kLargestHint = Sint64{64} << 20;
   const Sint64 size = SDL_RWsize(rw);
-  if (size > 0) data.reserve(static_cast<size_t>(size));
+  if (size > 0 && size <= kLargestHint) data.reserve(static_cast<size_t>(size));
   char buffer[16384];
   for (;;) {
     const size_t got = SDL_RWread(rw, buffer, 1, sizeof buffer);

@@ -40,6 +40,8 @@ TEST_F(PlatformResources, MissingTextIsToldApartFromEmptyText) {
   EXPECT_EQ(*empty, "");
   EXPECT_FALSE(Resources::LoadText("Text/klingon").has_value());
   EXPECT_FALSE(Resources::LoadText("Text").has_value()) << "a folder is not a text";
+  EXPECT_FALSE(Resources::FindFile("Text").has_value()) << "a folder is not a file";
+  EXPECT_FALSE(Resources::LoadFile("Text/Stageenemy").has_value());
 }
 
 TEST_F(PlatformResources, PathsResolveThroughRootsInOrder) {
