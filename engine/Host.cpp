@@ -63,6 +63,9 @@ void Host::SetUp() {
   Ads::Reset();
   App::Reset();
   App::SetHeadless(options_.headless);
+  // Headless runs give the same texts on every machine: the system language
+  // is English there unless a test sets another.
+  if (options_.headless) App::SetSystemLanguage(SystemLanguage::English);
   Log::Clear();
   Resources::SetAssetsDir(options_.assetsDir);
   if (options_.dataDir.empty()) {

@@ -31,7 +31,8 @@ class GameObject;
 class Host {
  public:
   // A headless host for tests: no window, no sound device, preferences in
-  // memory, no log file.
+  // memory, no log file, system language English (so texts do not depend on
+  // the machine; App::SetSystemLanguage changes it).
   Host();
   // A host as the command line asks. With a data folder the preferences and
   // the log ("log.txt") live there; without one, preferences stay in memory.

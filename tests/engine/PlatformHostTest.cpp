@@ -104,7 +104,9 @@ TEST_F(PlatformHost, EachHostStartsClean) {
     ASSERT_TRUE(host.StartScene("HostTestScene"));
     host.StepFrames(2);
   }
+  App::SetSystemLanguage(SystemLanguage::Korean);
   Host host;
+  EXPECT_EQ(App::GetSystemLanguage(), SystemLanguage::English) << "headless runs must not depend on the machine";
   EXPECT_FALSE(host.HasPref("TutorialLevel"));
   EXPECT_FALSE(host.LogContains("from the first host"));
   EXPECT_EQ(host.ActiveScene(), "");
