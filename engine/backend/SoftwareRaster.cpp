@@ -129,8 +129,18 @@ void SoftwareRaster::FillRect(const Rect& dst, Color c) {
   int y1 = std::min(by1, static_cast<int>(std::ceil(dst.yMax() - 0.5f)));
   unsigned r = c.R8(), g = c.G8(), b = c.B8(), a = c.A8();
   if (a == 0) return;
+  if (x0 >= x1 || y0 >= y1) return;
   int w = target_.Width();
   std::uint8_t* base = target_.Bytes().data();
+  if (a == 255) {
+    // Opaque: fill the first row, copy it down.
+    std::uint8_t* first = base + (static_cast<std::size_t>(y0) * w + x0) * 4;
+    std::uint8_t px[4] = {static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b), 255};
+    for (int x = x0; x < x1; ++x) std::memcpy(first + (x - x0) * 4, px, 4);
+    std::size_t rowBytes = static_cast<std::size_t>(x1 - x0) * 4;
+    for (int y = y0 + 1; y < y1; ++y) std::memcpy(base + (static_cast<std::size_t>(y) * w + x0) * 4, first, rowBytes);
+    return;
+  }
   for (int y = y0; y < y1; ++y) {
     std::uint8_t* d = base + (static_cast<std::size_t>(y) * w + x0) * 4;
     for (int x = x0; x < x1; ++x, d += 4) Blend(d, r, g, b, a);
