@@ -1,0 +1,169 @@
+// Cost of one engine frame on a battle-sized scene: 300 sprites (a full-screen
+// ground, tanks with turrets, mines, shells, trees), 50 rigid bodies and 30
+// triggers, plus the battle display.
+//   BM_SimulationStep: one whole frame of game logic and physics (Runtime::StepFrame).
+//   BM_SoftwareFrame:  drawing that scene with the software renderer.
+// Each reports "budget_%": the share of the 16.7 ms frame budget one step or
+// one frame costs. Aims: a step under 0.5 ms (3 %), a software frame under 5 ms (30 %).
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "engine/BoxCollider2D.h"
+#include "engine/Camera.h"
+#include "engine/CircleCollider2D.h"
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/Renderer.h"
+#include "engine/Rigidbody2D.h"
+#include "engine/Runtime.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Text.h"
+#include "engine/Transform.h"
+#include "engine/UiFactory.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr double kFrameBudgetSeconds = 1.0 / 60.0;
+constexpr float kStep = 1.0f / 60.0f;
+
+// A sprite of a plain picture with a darker middle, `w` x `h` pixels at 100 pixels per unit.
+SpritePtr MakeSprite(const std::string& name, int w, int h, Color outer, Color inner) {
+  Bitmap b(w, h, outer);
+  b.FillRect(w / 4, h / 4, w / 2, h / 2, inner);
+  SpriteDef def;
+  def.name = name;
+  def.texture = std::make_shared<Texture>("bench:" + name, std::move(b));
+  def.rect = {0, 0, static_cast<float>(w), static_cast<float>(h)};
+  return Sprite::Create(def);
+}
+
+// A battle screen: the sub-map's ground under everything, 50 tanks (hull with
+// a rigid body, turret on a child), 30 mines (triggers), shells, trees and
+// track marks, and the battle display over it. Moving tanks bounce inside walls.
+void BuildBattleScene() {
+  Runtime::Reset();
+  GameObject* camObj = GameObject::Create("Main Camera");
+  camObj->SetTag("MainCamera");
+  camObj->AddComponent<Camera>()->orthographicSize = 5.0f;
+
+  SpritePtr ground = MakeSprite("ground", 500, 1000, Color(0.5f, 0.45f, 0.35f), Color(0.45f, 0.42f, 0.3f));
+  SpritePtr hull = MakeSprite("hull", 64, 32, Color(0.4f, 0.45f, 0.3f), Color(0.3f, 0.35f, 0.2f));
+  SpritePtr turret = MakeSprite("turret", 40, 14, Color(0.35f, 0.4f, 0.25f), Color(0.2f, 0.2f, 0.2f));
+  SpritePtr mine = MakeSprite("mine", 24, 24, Color(0.2f, 0.2f, 0.2f, 0.9f), Color(0.8f, 0.1f, 0.1f));
+  SpritePtr shell = MakeSprite("shell", 10, 4, Color(0.9f, 0.8f, 0.2f), Color(1, 1, 1));
+  SpritePtr tree = MakeSprite("tree", 48, 48, Color(0.1f, 0.4f, 0.1f, 0.8f), Color(0.05f, 0.3f, 0.05f));
+
+  int sprites = 0;
+  GameObject* map = GameObject::Create("Ground");
+  map->AddComponent<SpriteRenderer>()->sprite = ground;
+  ++sprites;
+
+  // Walls around a 5 x 10 unit arena.
+  struct Wall { float x, y, w, h; } walls[] = {{0, 5.5f, 6, 1}, {0, -5.5f, 6, 1}, {-3, 0, 1, 12}, {3, 0, 1, 12}};
+  for (const Wall& w : walls) {
+    GameObject* o = GameObject::Create("Wall");
+    o->GetTransform()->SetPosition({w.x, w.y, 0});
+    o->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Static);
+    o->AddComponent<BoxCollider2D>()->SetSize({w.w, w.h});
+  }
+  // 50 moving tanks.
+  for (int i = 0; i < 50; ++i) {
+    GameObject* o = GameObject::Create("Tank" + std::to_string(i));
+    o->GetTransform()->SetPosition({-2.0f + 0.4f * static_cast<float>(i % 10), -4.0f + 0.8f * static_cast<float>(i / 10), 0});
+    o->GetTransform()->SetRotation(static_cast<float>(i * 37 % 360));
+    auto* body = o->AddComponent<Rigidbody2D>();
+    body->SetVelocity({Random::Range(-2.0f, 2.0f), Random::Range(-2.0f, 2.0f)});
+    o->AddComponent<BoxCollider2D>()->SetSize({0.3f, 0.15f});
+    auto* sr = o->AddComponent<SpriteRenderer>();
+    sr->sprite = hull;
+    sr->sortingOrder = 2;
+    GameObject* t = GameObject::Create("Turret", o->GetTransform());
+    t->GetTransform()->SetLocalRotation(static_cast<float>(i * 11 % 90));
+    auto* tsr = t->AddComponent<SpriteRenderer>();
+    tsr->sprite = turret;
+    tsr->sortingOrder = 3;
+    sprites += 2;
+  }
+  // 30 mines: triggers.
+  for (int i = 0; i < 30; ++i, ++sprites) {
+    GameObject* o = GameObject::Create("Mine" + std::to_string(i));
+    o->GetTransform()->SetPosition({-2.5f + 0.17f * static_cast<float>(i), Random::Range(-4.5f, 4.5f), 0});
+    auto* c = o->AddComponent<CircleCollider2D>();
+    c->SetRadius(0.12f);
+    c->SetTrigger(true);
+    auto* sr = o->AddComponent<SpriteRenderer>();
+    sr->sprite = mine;
+    sr->sortingOrder = 1;
+  }
+  // The rest: shells in flight, trees and track marks (no physics).
+  for (int i = 0; sprites < 300; ++sprites, ++i) {
+    GameObject* o = GameObject::Create("Deco");
+    o->GetTransform()->SetPosition({Random::Range(-3.0f, 3.0f), Random::Range(-5.5f, 5.5f), 0});
+    o->GetTransform()->SetRotation(Random::Range(0.0f, 360.0f));
+    auto* sr = o->AddComponent<SpriteRenderer>();
+    sr->sprite = i % 3 == 0 ? tree : shell;
+    sr->sortingOrder = i % 3 == 0 ? 4 : 1;
+  }
+
+  // The battle display: names, shells left, life gauges, joystick, fire button.
+  GameObject* canvas = UiFactory::CreateCanvas();
+  UiFactory::CreateText(canvas, "PlayerName", UiRect::Centered(-200, 650, 300, 60), "Pz.Kpfw. IV", 32);
+  UiFactory::CreateText(canvas, "EnemyName", UiRect::Centered(200, 650, 300, 60), "Т-34/76", 32);
+  UiFactory::CreateText(canvas, "PlayerBulletsNum", UiRect::Centered(-200, 590, 200, 50), "87", 28);
+  UiFactory::CreateText(canvas, "EnemyBulletsNum", UiRect::Centered(200, 590, 200, 50), "-", 28);
+  UiFactory::CreateSlider(canvas, "PlayerLifeSlider", UiRect::Centered(-200, 540, 300, 24), 0, 100, 80, false);
+  UiFactory::CreateSlider(canvas, "EnemyLifeSlider", UiRect::Centered(200, 540, 300, 24), 0, 100, 35, false);
+  UiFactory::CreateFloatingJoystick(canvas, "Floating Joystick", UiRect::AnchoredAt({0, 0}, {0, 0}, {360, 500}));
+  UiFactory::CreateButton(canvas, "FireButton", UiRect::Centered(250, -550, 160, 160), "Fire");
+
+  // Let every Start run and the first contacts settle.
+  for (int i = 0; i < 5; ++i) Runtime::StepFrame(kStep);
+}
+
+void ReportBudget(benchmark::State& state, double seconds) {
+  state.counters["budget_%"] =
+      benchmark::Counter(seconds / kFrameBudgetSeconds * 100.0, benchmark::Counter::kAvgIterations);
+}
+
+void BM_SimulationStep(benchmark::State& state) {
+  BuildBattleScene();
+  double total = 0;
+  for (auto _ : state) {
+    auto t0 = std::chrono::steady_clock::now();
+    Runtime::StepFrame(kStep);
+    total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  }
+  ReportBudget(state, total);
+  Runtime::Reset();
+}
+BENCHMARK(BM_SimulationStep)->Unit(benchmark::kMicrosecond);
+
+void BM_SoftwareFrame(benchmark::State& state) {
+  BuildBattleScene();
+  auto renderer = Renderer::CreateSoftware();
+  if (!renderer) {
+    state.SkipWithError("no software renderer");
+    return;
+  }
+  renderer->DrawFrame();  // warm the texture uploads and the text cache
+  double total = 0;
+  for (auto _ : state) {
+    auto t0 = std::chrono::steady_clock::now();
+    renderer->DrawFrame();
+    total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  }
+  ReportBudget(state, total);
+  renderer.reset();
+  Runtime::Reset();
+}
+BENCHMARK(BM_SoftwareFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
