@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "engine/backend/DrawContext.h"
@@ -75,6 +76,80 @@ TEST(DrawSoftwareRenderer, ClipRectangleLimitsDrawing) {
   Bitmap px = ctx->ReadPixels();
   EXPECT_EQ(px.GetPixel(5, 5), Color::Blue());
   EXPECT_EQ(px.GetPixel(15, 5), Color::Black());
+}
+
+}  // namespace
+
+namespace {
+
+// Whether a target pixel centre lies inside a w x h rectangle centred at (cx, cy)
+// and turned `deg` degrees clockwise (target y down); `margin` shrinks (>0) or grows it.
+bool InsideTurned(double px, double py, double cx, double cy, double w, double h, double deg, double margin) {
+  double rad = deg * 3.14159265358979323846 / 180.0;
+  double dx = px - cx, dy = py - cy;
+  double lx = dx * std::cos(rad) + dy * std::sin(rad);
+  double ly = -dx * std::sin(rad) + dy * std::cos(rad);
+  return std::fabs(lx) < w / 2 - margin && std::fabs(ly) < h / 2 - margin;
+}
+
+TEST(DrawSoftwareRenderer, TurnedSpritesCoverExactlyTheirTurnedRectangle) {
+  auto tex = std::make_shared<engine::Texture>("test:white", Bitmap(8, 4, Color::White()));
+  for (float deg : {0.0f, 30.0f, 45.0f, 90.0f, 135.0f, 200.0f, 333.0f}) {
+    auto ctx = DrawContext::CreateSoftware(100, 100);
+    ASSERT_NE(ctx, nullptr);
+    ctx->Clear(Color::Black());
+    // 60 x 30 centred at (50, 50), turned about its centre.
+    ctx->DrawTexture(tex, {0, 0, 8, 4}, {20, 35, 60, 30}, Color::White(), deg, 30, 15);
+    Bitmap px = ctx->ReadPixels();
+    int wrong = 0;
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 100; ++x) {
+        bool white = px.GetPixel(x, y) == Color::White();
+        // Pixels well inside must be drawn, pixels well outside must not; the edge band may go either way.
+        if (InsideTurned(x + 0.5, y + 0.5, 50, 50, 60, 30, deg, 1.0) && !white) ++wrong;
+        if (!InsideTurned(x + 0.5, y + 0.5, 50, 50, 60, 30, deg, -1.0) && white) ++wrong;
+      }
+    EXPECT_EQ(wrong, 0) << deg << " degrees";
+  }
+}
+
+TEST(DrawSoftwareRenderer, TurnedAndMirroredSpritesSampleTheRightTexels) {
+  // 2 x 2 texture: red, green on top; blue, white below.
+  Bitmap b(2, 2);
+  b.SetPixel(0, 0, Color::Red());
+  b.SetPixel(1, 0, Color::Green());
+  b.SetPixel(0, 1, Color::Blue());
+  b.SetPixel(1, 1, Color::White());
+  auto tex = std::make_shared<engine::Texture>("test:quad", std::move(b));
+  struct Case {
+    float deg;
+    bool flipX, flipY;
+    Color topLeft, topRight, bottomLeft;
+  } cases[] = {
+      {0, false, false, Color::Red(), Color::Green(), Color::Blue()},
+      {0, true, false, Color::Green(), Color::Red(), Color::White()},
+      {0, false, true, Color::Blue(), Color::White(), Color::Red()},
+      {90, false, false, Color::Blue(), Color::Red(), Color::White()},    // clockwise quarter turn
+      {180, false, false, Color::White(), Color::Blue(), Color::Green()},
+      {90, true, true, Color::Green(), Color::White(), Color::Red()},
+  };
+  for (const Case& c : cases) {
+    auto ctx = DrawContext::CreateSoftware(40, 40);
+    ctx->Clear(Color::Black());
+    ctx->DrawTexture(tex, {0, 0, 2, 2}, {0, 0, 40, 40}, Color::White(), c.deg, 20, 20, c.flipX, c.flipY);
+    Bitmap px = ctx->ReadPixels();
+    EXPECT_EQ(px.GetPixel(10, 10), c.topLeft) << c.deg << c.flipX << c.flipY;
+    EXPECT_EQ(px.GetPixel(30, 10), c.topRight) << c.deg << c.flipX << c.flipY;
+    EXPECT_EQ(px.GetPixel(10, 30), c.bottomLeft) << c.deg << c.flipX << c.flipY;
+  }
+  // A tint with alpha on a turned draw blends the tinted colour.
+  auto ctx = DrawContext::CreateSoftware(40, 40);
+  ctx->Clear(Color::Black());
+  ctx->DrawTexture(tex, {0, 0, 2, 2}, {0, 0, 40, 40}, Color(1, 0.5f, 1, 0.5f), 30, 20, 20);
+  Color c = ctx->ReadPixels().GetPixel(20, 20);
+  EXPECT_GT(c.R8() + c.G8() + c.B8(), 0);
+  EXPECT_LE(c.R8(), 129);  // at most half of full red
+  EXPECT_LE(c.G8(), 65);   // green halved by the tint, then by alpha
 }
 
 }  // namespace

@@ -3,6 +3,10 @@
 #include <string>
 
 #include "engine/Font.h"
+#include "engine/GameObject.h"
+#include "engine/Runtime.h"
+#include "engine/Text.h"
+#include "engine/UiFactory.h"
 #include "engine/TextLayout.h"
 
 using engine::LayoutText;
@@ -140,6 +144,43 @@ TEST(DrawFont, RenderedLinesAreCachedAndBounded) {
   EXPECT_LE(engine::Font::CachedLineCount(), 2048u);
   engine::Font::ClearCache();
   EXPECT_EQ(engine::Font::CachedLineCount(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DrawTextLabel, BestFitShrinksLongTextsIntoTheirBox) {
+  engine::Runtime::Reset();
+  engine::GameObject* canvas = engine::UiFactory::CreateCanvas();
+  struct Case {
+    const char* text;
+    float w, h;
+    bool expectMax;
+  } cases[] = {
+      {"OK", 400, 100, true},
+      {"Технологический уровень", 200, 60, false},
+      {"最初の戦車を選んでください。国を変えると進行状況は別々に保存されます。", 300, 120, false},
+  };
+  for (const Case& c : cases) {
+    engine::Text* t = engine::UiFactory::CreateText(canvas, "Label", engine::UiRect::Centered(0, 0, c.w, c.h), c.text, 40);
+    t->resizeTextForBestFit = true;
+    t->resizeTextMinSize = 10;
+    t->resizeTextMaxSize = 40;
+    const auto& layout = t->GetLayout();
+    if (c.expectMax) {
+      EXPECT_EQ(t->GetDrawnFontSize(), 40) << c.text;
+    } else {
+      EXPECT_LT(t->GetDrawnFontSize(), 40) << c.text;
+      EXPECT_GE(t->GetDrawnFontSize(), 10) << c.text;
+    }
+    EXPECT_LE(layout.height, c.h) << c.text;
+    for (const auto& line : layout.lines) EXPECT_LE(line.width, c.w) << c.text << " / " << line.text;
+    // Without best fit the size stays as set, whatever the box.
+    t->resizeTextForBestFit = false;
+    EXPECT_EQ(t->GetDrawnFontSize(), 40) << c.text;
+  }
+  engine::Runtime::Reset();
 }
 
 }  // namespace
