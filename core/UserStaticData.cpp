@@ -310,6 +310,13 @@ int UserStaticData::GetBestTimeCountry(const CountryData& cData)
     return field == nullptr ? 0 : *field;
 }
 
+int UserStaticData::BugStageEvent2Change(int stage)
+{
+    constexpr int kFirstFoldedStage = 6;
+    constexpr int kFoldedOnto = 4;
+    return stage < kFirstFoldedStage ? stage : kFoldedOnto;
+}
+
 // ---- Persistence ----
 
 namespace {

@@ -199,4 +199,9 @@ private:
 
     static void SetBestTimeCountry(CountryData& cData);
     static int GetBestTimeCountry(const CountryData& cData);
+    // An event-2 stage number below 6 as it is; 6 and above become stage 4.
+    // Nothing calls it.
+    static int BugStageEvent2Change(int stage);
+
+    friend class UserStaticDataPrivateAccess;
 };

@@ -4,6 +4,12 @@
 
 #include <vector>
 
+// Reaches the profile's private helpers.
+class UserStaticDataPrivateAccess {
+public:
+    static int BugStageEvent2Change(int stage) { return UserStaticData::BugStageEvent2Change(stage); }
+};
+
 namespace {
 
 using CT = InheritData::CountryType;
@@ -264,6 +270,14 @@ TEST_F(UserStaticDataTest, PointsAndOwnedTanksOfTheCurrentCountry)
     EXPECT_EQ(UserStaticData::UseCountryData[CT::USA].PanzerList[1].MaxHPAdd, 4);
     EXPECT_THROW(UserStaticData::GetUserPanzerCustomData(2), std::out_of_range);
     EXPECT_THROW(UserStaticData::GetUserPanzerCustomData(-1), std::out_of_range);
+}
+
+TEST_F(UserStaticDataTest, EventTwoStageFoldsStagesFromSixOntoFour)
+{
+    const std::pair<int, int> cases[] = {{0, 0}, {1, 1}, {4, 4}, {5, 5}, {6, 4}, {7, 4}, {235, 4}};
+    for (const auto& [stage, folded] : cases) {
+        EXPECT_EQ(UserStaticDataPrivateAccess::BugStageEvent2Change(stage), folded) << stage;
+    }
 }
 
 }  // namespace
