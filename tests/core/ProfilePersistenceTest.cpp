@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -271,6 +274,101 @@ TEST_F(ProfilePersistenceTest, FullProfileRoundTrip)
 
     UserStaticData::SaveUserStaticData();
     EXPECT_EQ(StoreContents(), saved);
+}
+
+// The key names are the saved profile: every key a save writes, spelled out
+// here from the key tables, and no other.
+TEST_F(ProfilePersistenceTest, SavedStoreHoldsExactlyTheProfileKeys)
+{
+    const struct {
+        CT country;
+        const char* suffix;
+        const char* events[3];
+        const char* infix;
+        int firstConfirmed;
+        int lastConfirmed;
+        int owned;
+    } countries[] = {
+        {CT::Germany, "Germany", {"ClearStageEvent1", "ClearStageEvent2", "ClearStageEvent3"}, "", 1, 35, 2},
+        {CT::UK, "UK", {"ClearStageEventUK1", "ClearStageEventUK2", "ClearStageEventUK3"}, "UK", 101, 136, 30},
+        {CT::USSR, "USSR", {"ClearStageEventUSSR1", "ClearStageEventUSSR2", "ClearStageEventUSSR3"}, "USSR", 201, 240, 1},
+        {CT::USA, "USA", {"ClearStageEventUSA1", "ClearStageEventUSA2", "ClearStageEventUSA3"}, "USA", 301, 335, 3},
+    };
+    const char* const tankStems[] = {
+        "CustomPanzerNumber",  "CustomShootingAccuracyAdd", "CustomMaxHPAdd",      "CustomPenetratingPowerAdd",
+        "CustomDamageAdd",     "CustomTurretSpeedAdd",      "CustomFwSpeedAdd",    "CustomBkSpeedAdd",
+        "CustomPivotTurnSpeedAdd", "CustomFrontArmorAdd",   "CustomSideArmorAdd",  "CustomRearArmorAdd",
+    };
+
+    UserStaticData::LoadUserStaticData();
+    UserStaticData::SelectCountry = true;
+    UserStaticData::HideTipsControl = true;
+    for (const auto& c : countries) {
+        auto& list = Country(c.country).PanzerList;
+        while (static_cast<int>(list.size()) < c.owned) {
+            list.push_back(Tank(c.firstConfirmed + static_cast<int>(list.size()), 1));
+        }
+    }
+    UserStaticData::SaveUserStaticData();
+
+    std::set<std::string> expected = {"TutorialLevel", "HideTipsControl2", "BgmMute", "SeMute",
+                                      "SelectCountry", "UseCountryType",   "Language"};
+    for (const auto& c : countries) {
+        const std::string C = c.suffix;
+        expected.insert({"ClearStage" + C, c.events[0], c.events[1], c.events[2], "TechnologyLevel" + C,
+                         "Point" + C, "Point" + C + "Sv"});
+        for (int i = 1; i <= 5; ++i) expected.insert("CmdList" + C + std::to_string(i));
+        for (int i = 1; i <= 15; ++i) expected.insert("BestTime" + std::to_string(i) + C);
+        for (int n = c.firstConfirmed; n <= c.lastConfirmed; ++n) expected.insert("ConfirmedPanzer" + std::to_string(n));
+        for (int i = 1; i <= c.owned; ++i) {
+            for (const char* stem : tankStems) expected.insert(stem + std::string(c.infix) + std::to_string(i));
+        }
+    }
+
+    std::set<std::string> written;
+    for (const auto& [key, value] : StoreContents()) written.insert(key);
+    std::vector<std::string> missing;
+    std::vector<std::string> extra;
+    std::set_difference(expected.begin(), expected.end(), written.begin(), written.end(), std::back_inserter(missing));
+    std::set_difference(written.begin(), written.end(), expected.begin(), expected.end(), std::back_inserter(extra));
+    EXPECT_TRUE(missing.empty()) << "not written: " << ::testing::PrintToString(missing);
+    EXPECT_TRUE(extra.empty()) << "not a profile key: " << ::testing::PrintToString(extra);
+}
+
+// Each country's pair of tank-key methods reads and writes the twelve keys
+// of one owned position with that country's infix.
+TEST_F(ProfilePersistenceTest, PerCountryTankMethodsUseTheirCountrysKeys)
+{
+    using Load = void (UserPanzerCustomData::*)(int);
+    using Save = void (UserPanzerCustomData::*)(int) const;
+    const struct {
+        Save save;
+        Load load;
+        const char* numberKey;
+        const char* frontArmorKey;
+    } cases[] = {
+        {&UserPanzerCustomData::SaveUserPanzerCustomData, &UserPanzerCustomData::LoadUserPanzerCustomData,
+         "CustomPanzerNumber3", "CustomFrontArmorAdd3"},
+        {&UserPanzerCustomData::SaveUserPanzerCustomDataUk, &UserPanzerCustomData::LoadUserPanzerCustomDataUk,
+         "CustomPanzerNumberUK3", "CustomFrontArmorAddUK3"},
+        {&UserPanzerCustomData::SaveUserPanzerCustomDataUssr, &UserPanzerCustomData::LoadUserPanzerCustomDataUssr,
+         "CustomPanzerNumberUSSR3", "CustomFrontArmorAddUSSR3"},
+        {&UserPanzerCustomData::SaveUserPanzerCustomDataUsa, &UserPanzerCustomData::LoadUserPanzerCustomDataUsa,
+         "CustomPanzerNumberUSA3", "CustomFrontArmorAddUSA3"},
+    };
+    int number = 40;
+    for (const auto& c : cases) {
+        engine::Prefs::Reset();
+        const UserPanzerCustomData tank = Tank(++number, 3);
+        (tank.*c.save)(3);
+        EXPECT_EQ(StoreContents().size(), 12u) << c.numberKey;
+        EXPECT_EQ(engine::Prefs::GetInt(c.numberKey, -1), number);
+        EXPECT_EQ(engine::Prefs::GetInt(c.frontArmorKey, -1), tank.FrontArmorAdd) << c.frontArmorKey;
+
+        UserPanzerCustomData loaded;
+        (loaded.*c.load)(3);
+        EXPECT_EQ(loaded, tank) << c.numberKey;
+    }
 }
 
 TEST_F(ProfilePersistenceTest, OldPointsKeyMigratesOnTheNextSave)
