@@ -165,7 +165,6 @@ void World::ProcessDestroys() {
 void World::DeleteNow(const std::vector<Object*>& targets) {
   // 1. Pick everything that goes: whole subtrees of objects, single components.
   std::vector<GameObject*> goneObjects;     // pre-order per target
-  std::vector<GameObject*> goneRoots;       // tops of the removed subtrees
   std::vector<Component*> goneComponents;   // in the order their hooks run
   std::vector<Component*> singleComponents; // destroyed without their object
   for (Object* target : targets) {
@@ -173,7 +172,6 @@ void World::DeleteNow(const std::vector<Object*>& targets) {
     if (auto* go = dynamic_cast<GameObject*>(target)) {
       std::vector<GameObject*> tree;
       CollectTree(go, tree);
-      goneRoots.push_back(go);
       for (GameObject* o : tree) {
         if (o->deleting_) continue;
         o->deleting_ = true;
@@ -201,6 +199,25 @@ void World::DeleteNow(const std::vector<Object*>& targets) {
   }
   for (Component* c : goneComponents)
     if (c->awakened_) Guard(c, "OnDestroy", [&] { c->OnDestroy(); });
+  // The hooks may have hung new children or components on dying objects:
+  // those go too (without hooks; they never really lived).
+  for (std::size_t i = 0; i < goneObjects.size(); ++i) {
+    GameObject* o = goneObjects[i];
+    for (const auto& c : o->components_) {
+      if (c->deleting_) continue;
+      c->deleting_ = true;
+      c->deleted_ = true;
+      c->notifiedEnabled_ = false;
+      goneComponents.push_back(c.get());
+    }
+    Transform* t = o->GetTransform();
+    for (int k = 0; k < t->GetChildCount(); ++k) {
+      GameObject* child = t->GetChild(k)->GetGameObject();
+      if (child->deleting_) continue;
+      child->deleting_ = true;
+      goneObjects.push_back(child);
+    }
+  }
   for (Component* c : goneComponents) Guard(c, "EngineDetach", [&] { c->EngineDetach(); });
 
   // 3. Their routines and delayed calls end.
@@ -208,13 +225,15 @@ void World::DeleteNow(const std::vector<Object*>& targets) {
   SweepRoutines();
 
   // 4. Out of the tree and the registries.
-  for (GameObject* root : goneRoots) {
-    Transform* t = root->GetTransform();
-    if (Transform* p = t->parent_) {
-      auto& siblings = p->children_;
-      siblings.erase(std::remove(siblings.begin(), siblings.end(), t), siblings.end());
-      t->parent_ = nullptr;
-    }
+  // Every dying object leaves a parent that stays (hooks may have moved some
+  // out of their dying tree).
+  for (GameObject* o : goneObjects) {
+    Transform* t = o->GetTransform();
+    Transform* p = t->parent_;
+    if (p == nullptr || p->GetGameObject()->deleting_) continue;
+    auto& siblings = p->children_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), t), siblings.end());
+    t->parent_ = nullptr;
   }
   auto gone = [](Component* c) { return c->deleting_; };
   components.erase(std::remove_if(components.begin(), components.end(), gone), components.end());

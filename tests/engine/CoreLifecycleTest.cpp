@@ -281,3 +281,39 @@ TEST_F(CoreTest, TimeAdvancesPerFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+// Destroy hooks that hang new things on their dying object.
+struct Clinger : Recorder {
+  void OnDestroy() override {
+    Recorder::OnDestroy();
+    GameObject::Create("orphan", GetTransform())->AddComponent<Recorder>();
+    GetGameObject()->AddComponent<Recorder>();
+  }
+};
+
+TEST_F(CoreTest, ThingsMadeOnADyingObjectByItsDestroyHookGoWithIt) {
+  GameObject* go = GameObject::Create("dying");
+  go->AddComponent<Clinger>();
+  GameObject* survivor = GameObject::Create("survivor");
+  Frames(1);
+  // Its own hook also moves a child out to a living object.
+  struct Mover : Component {
+    ObjectHandle to;
+    void OnDestroy() override { GetTransform()->SetParent(to->GetTransform()); }
+  };
+  GameObject* kid = GameObject::Create("kid", go->GetTransform());
+  kid->AddComponent<Mover>()->to = survivor;
+  Object::Destroy(go);
+  Frames(1);
+  EXPECT_EQ(GameObject::Find("dying"), nullptr);
+  EXPECT_EQ(GameObject::Find("orphan"), nullptr);
+  EXPECT_EQ(GameObject::Find("kid"), nullptr);
+  EXPECT_EQ(survivor->GetTransform()->GetChildCount(), 0);
+  EXPECT_EQ(Object::FindObjectsOfType<Recorder>(true).size(), 0u);
+  Frames(2);  // nothing dangling is touched
+  EXPECT_EQ(JournalOf("orphan."), (Lines{"orphan.Awake", "orphan.OnEnable"}));
+}
+
+}  // namespace
