@@ -22,8 +22,10 @@ class Rigidbody2D;
 // object, and of its body's object when that is another object. Pairs go in
 // a stable order (by the colliders' creation); each pair reaches the
 // lower-numbered collider's side first. Triggers meet triggers. A pair is
-// only considered when the layer matrix (Physics2D) lets the two layers meet
-// and at least one of the two bodies is dynamic. Switching a collider or its
+// only considered when the layer matrix (Physics2D) lets the two layers meet.
+// Two solid colliders meet only when one of their bodies is dynamic; a
+// trigger meets any collider when one of the two is on a dynamic or
+// kinematic body (two fixed colliders never meet). Switching a collider or its
 // object off ends its contacts (exit hooks at the next step); switching it
 // on starts them again. A collider being destroyed ends its contacts at
 // once: the exit hooks run while it is deleted, at the end of the frame.

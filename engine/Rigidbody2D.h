@@ -17,7 +17,8 @@ enum class RigidbodyType2D {
 // have no body of their own, form one compound body; they never touch each
 // other. There is no gravity. The body follows its transform when the game
 // moves the object, and after each physics step the transform follows the
-// body. Contacts need at least one dynamic body among the two. The body
+// body. Solid contacts need a dynamic body among the two; triggers also meet
+// kinematic bodies (see Collider2D). The body
 // takes part only while the component is enabled and its object is active.
 // Values may be set at any time; they reach the simulation at the next step.
 class Rigidbody2D final : public Component {

@@ -481,21 +481,9 @@ struct PhysicsWorld::Impl {
       auto* cb = reinterpret_cast<ColliderRecord*>(fb->GetUserData().pointer);
       if (ca == nullptr || cb == nullptr || ca == cb) continue;
       const bool swapped = ca->id > cb->id;
-      const ColliderRecord* lo = swapped ? cb : ca;
-      const ColliderRecord* hi = swapped ? ca : cb;
       const bool trigger = fa->IsSensor() || fb->IsSensor();
-      auto [it, inserted] = pairs.try_emplace({lo->id, hi->id});
-      Pair& pr = it->second;
-      if (inserted) {
-        pr.a = lo->handle;
-        pr.b = hi->handle;
-        pr.trigger = trigger;
-        pr.fresh = true;
-      } else if (!pr.seen && pr.trigger != trigger) {
-        pr.kindChanged = true;  // a collider became a trigger or solid while touching
-      }
-      pr.trigger = trigger;  // the same for every fixture of one collider pair
-      pr.seen = true;
+      Touch(ca, cb, trigger);
+      Pair& pr = pairs[{std::min(ca->id, cb->id), std::max(ca->id, cb->id)}];
       if (!trigger) {
         b2WorldManifold wm;
         contact->GetWorldManifold(&wm);
@@ -504,6 +492,7 @@ struct PhysicsWorld::Impl {
         if (contact->GetManifold()->pointCount > 0) pr.point = {wm.points[0].x, wm.points[0].y};
       }
     }
+    GatherKinematicTriggers();
     for (auto it = pairs.begin(); it != pairs.end();) {
       Pair& pr = it->second;
       if (!pr.seen) {
@@ -522,6 +511,59 @@ struct PhysicsWorld::Impl {
         pending.push_back({EventKind::Stay, pr.trigger, pr.a, pr.b, pr.normal, pr.point});
       }
       ++it;
+    }
+  }
+
+  // Marks the pair of two colliders as touching this step.
+  void Touch(ColliderRecord* ca, ColliderRecord* cb, bool trigger) {
+    const bool swapped = ca->id > cb->id;
+    const ColliderRecord* lo = swapped ? cb : ca;
+    const ColliderRecord* hi = swapped ? ca : cb;
+    auto [it, inserted] = pairs.try_emplace({lo->id, hi->id});
+    Pair& pr = it->second;
+    if (inserted) {
+      pr.a = lo->handle;
+      pr.b = hi->handle;
+      pr.fresh = true;
+    } else if (!pr.seen && pr.trigger != trigger) {
+      pr.kindChanged = true;
+    }
+    pr.trigger = trigger;
+    pr.seen = true;
+  }
+
+  // Box2D makes no contacts unless one body is dynamic. A trigger on a
+  // kinematic body (or meeting one) must still see fixed and kinematic
+  // colliders, so those overlaps are tested here.
+  void GatherKinematicTriggers() {
+    struct Query final : b2QueryCallback {
+      Impl* self = nullptr;
+      b2Fixture* fixture = nullptr;
+      ColliderRecord* record = nullptr;
+      bool ReportFixture(b2Fixture* other) override {
+        if (other->GetBody() == fixture->GetBody() || other->GetBody()->GetType() == b2_dynamicBody) return true;
+        if (!fixture->IsSensor() && !other->IsSensor()) return true;
+        auto* rec = reinterpret_cast<ColliderRecord*>(other->GetUserData().pointer);
+        if (rec == nullptr || rec == record) return true;
+        if (other->GetBody()->GetType() == b2_kinematicBody && rec->id < record->id) return true;  // tested from its side
+        if (Physics2D::GetIgnoreLayerCollision(record->layer, rec->layer)) return true;
+        if (b2TestOverlap(fixture->GetShape(), 0, other->GetShape(), 0, fixture->GetBody()->GetTransform(),
+                          other->GetBody()->GetTransform()))
+          self->Touch(record, rec, true);
+        return true;
+      }
+    } query;
+    query.self = this;
+    for (auto& crp : colliders) {
+      ColliderRecord& cr = *crp;
+      if (cr.body == nullptr || cr.body->GetType() != b2_kinematicBody) continue;
+      for (b2Fixture* f : cr.fixtures) {
+        b2AABB box;
+        f->GetShape()->ComputeAABB(&box, cr.body->GetTransform(), 0);
+        query.fixture = f;
+        query.record = &cr;
+        world->QueryAABB(&query, box);
+      }
     }
   }
 

@@ -288,3 +288,43 @@ TEST_F(PhysicsTest, ShellMadeDuringAFrameHasStartedBeforeItsFirstContact) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PhysicsTest, TriggersOnKinematicBodiesMeetFixedAndKinematicColliders) {
+  struct Case {
+    const char* what;
+    RigidbodyType2D moverType;
+    bool moverTrigger;
+    bool otherHasKinematicBody;
+    bool otherTrigger;
+    bool meet;
+  };
+  const Case cases[] = {
+      {"kinematic trigger, fixed trigger", RigidbodyType2D::Kinematic, true, false, true, true},
+      {"kinematic solid, fixed trigger", RigidbodyType2D::Kinematic, false, false, true, true},
+      {"kinematic trigger, fixed solid", RigidbodyType2D::Kinematic, true, false, false, true},
+      {"kinematic trigger, kinematic solid", RigidbodyType2D::Kinematic, true, true, false, true},
+      {"kinematic solid, fixed solid", RigidbodyType2D::Kinematic, false, false, false, false},
+      {"static body trigger, fixed trigger", RigidbodyType2D::Static, true, false, true, false},
+  };
+  for (const Case& c : cases) {
+    Runtime::Reset();
+    Journal().clear();
+    GameObject* mover = MakeShell("mover", {0, -2}, {0, 6}, c.moverTrigger);
+    mover->GetComponent<Rigidbody2D>()->SetBodyType(c.moverType);
+    GameObject* other = MakeBox("exit", {0, 0}, {2, 0.5f}, c.otherTrigger);
+    if (c.otherHasKinematicBody) other->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+    if (c.moverType == RigidbodyType2D::Static) mover->GetTransform()->SetPosition({0, 0, 0});
+    Steps(40);
+    const bool entered = !JournalOf("exit TriggerEnter").empty();
+    EXPECT_EQ(entered, c.meet) << c.what;
+    if (c.meet) {
+      EXPECT_EQ(JournalOf("mover TriggerEnter"), (Lines{"mover TriggerEnter exit"})) << c.what;
+      EXPECT_EQ(JournalOf("exit TriggerExit"), (Lines{"exit TriggerExit mover"})) << c.what;  // it drove through
+    }
+    EXPECT_TRUE(JournalOf("exit Collision").empty()) << c.what;
+  }
+}
+
+}  // namespace
