@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 #include "engine/backend/UiDrawer.h"
 
 namespace engine {
@@ -30,6 +32,12 @@ void DrawSliced(UiDrawer& d, const Sprite& s, const Rect& r, Color c) {
 }
 
 }  // namespace
+
+void Image::SetNativeSize() {
+  auto* rt = GetComponent<RectTransform>();
+  if (!sprite || !rt) return;
+  rt->SetSize({sprite->TextureRect().width, sprite->TextureRect().height});
+}
 
 void Image::Draw(UiDrawer& d) const {
   Rect r = GetWorldRect();

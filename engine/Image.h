@@ -22,6 +22,9 @@ class Image : public Graphic {
   // Simple: keep the sprite's aspect ratio inside the rectangle.
   bool preserveAspect = false;
 
+  // Sizes the element to the sprite's size in pixels (nothing without a sprite).
+  void SetNativeSize();
+
   void Draw(UiDrawer& drawer) const override;
 
  protected:

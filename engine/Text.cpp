@@ -1,6 +1,8 @@
 #include "engine/Text.h"
 
 #include "engine/Font.h"
+#include "engine/GameObject.h"
+#include "engine/Outline.h"
 #include "engine/backend/UiDrawer.h"
 
 namespace engine {
@@ -39,10 +41,21 @@ void Text::Draw(UiDrawer& d) const {
   const TextLayoutResult& layout = GetLayout();
   Color c = DrawnColor();
   float top = r.yMax();
+  const Outline* outline = GetComponent<Outline>();
+  if (outline && !outline->IsEnabled()) outline = nullptr;
   for (const TextLine& line : layout.lines) {
     if (line.text.empty()) continue;
+    TexturePtr glyphs = Font::RenderLine(line.text, layout.fontSize);
     // The line's box is lineHeight tall; the rendered glyph strip sits at its top.
-    d.DrawTextureAt(Font::RenderLine(line.text, layout.fontSize), r.x + line.x, top - line.y, c);
+    float x = r.x + line.x, y = top - line.y;
+    if (outline) {
+      Color oc = outline->effectColor;
+      oc.a *= c.a;
+      float dx = outline->effectDistance.x, dy = outline->effectDistance.y;
+      const float offsets[4][2] = {{dx, dy}, {dx, -dy}, {-dx, dy}, {-dx, -dy}};
+      for (const auto& o : offsets) d.DrawTextureAt(glyphs, x + o[0], y + o[1], oc);
+    }
+    d.DrawTextureAt(glyphs, x, y, c);
   }
 }
 

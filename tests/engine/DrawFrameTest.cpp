@@ -8,6 +8,7 @@
 #include "engine/FrameAnimation.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/Outline.h"
 #include "engine/Renderer.h"
 #include "engine/ScrollRect.h"
 #include "engine/SpriteRenderer.h"
@@ -173,10 +174,22 @@ TEST_F(DrawFrame, EmptyLabelDrawsNothingAndTextDrawsInItsColour) {
   EXPECT_EQ(Screenshot::Capture(), before);
   label->text = "Танк 戦車 전차";
   Bitmap after = Screenshot::Capture();
-  int white = 0;
+  int white = 0, red = 0;
   for (int y = 620; y < 820; ++y)
     for (int x = 60; x < 660; ++x) white += At(after, x, y) == Color::White();
   EXPECT_GT(white, 300);
+  // An outline draws a border in its colour around the glyphs, and leaves the glyphs on top.
+  auto* outline = label->GetGameObject()->AddComponent<Outline>();
+  outline->effectColor = Color::Red();
+  Bitmap outlined = Screenshot::Capture();
+  int whiteOutlined = 0;
+  for (int y = 620; y < 820; ++y)
+    for (int x = 60; x < 660; ++x) {
+      whiteOutlined += At(outlined, x, y) == Color::White();
+      red += At(outlined, x, y) == Color::Red();
+    }
+  EXPECT_GT(red, 300);
+  EXPECT_GT(whiteOutlined, white / 2);
 }
 
 // Builds a busy scene: sprites, rotated ones, a dialog with text in several scripts.

@@ -203,6 +203,14 @@ TEST_F(UiPointer, LayoutOfAnchorsPivotsAndLocalPosition) {
   EXPECT_EQ(rt->GetWorldRect(), (Rect{360, 720, 200, 200}));
   rt->SetSize({50, 60});
   EXPECT_EQ(rt->GetSize(), (Vector2{50, 60}));
+  // An image takes its sprite's pixel size, whatever its anchors.
+  SpriteDef def;
+  def.name = "flag";
+  def.texture = std::make_shared<Texture>("test:flag", Bitmap(120, 80, Color::White()));
+  def.rect = {0, 0, 120, 80};
+  Image* img = UiFactory::CreateImage(canvas, "Flag", UiRect::Fill(), Sprite::Create(def));
+  img->SetNativeSize();
+  EXPECT_EQ(img->GetComponent<RectTransform>()->GetSize(), (Vector2{120, 80}));
 }
 
 }  // namespace
