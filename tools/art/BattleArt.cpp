@@ -199,22 +199,25 @@ std::vector<SheetJob> BattleArtJobs() {
     auto anims = std::make_shared<std::vector<Anim>>(std::vector<Anim>{
         {"Hit", 6, [](int i) {
              float t = i / 5.0f;
-             return Metres(1.6f, 1.6f, [&](Painter& p) {
-                 for (int k = 0; k < 10; ++k) {
-                     float a = k * 0.628f + 0.2f, d = 0.2f + 0.55f * t;
-                     p.Line({std::cos(a) * d * 0.4f, std::sin(a) * d * 0.4f}, {std::cos(a) * d, std::sin(a) * d}, 0.06f, WithAlpha(Fire(t), 1 - t));
+             return Metres(2.2f, 2.2f, [&](Painter& p) {
+                 for (int k = 0; k < 12; ++k) {
+                     float a = k * 0.5236f + 0.2f, d = 0.3f + 0.7f * t;
+                     p.Line({std::cos(a) * d * 0.35f, std::sin(a) * d * 0.35f}, {std::cos(a) * d, std::sin(a) * d}, 0.08f, WithAlpha(Fire(t), 1 - t));
                  }
-                 Puff(p, 0, 0, 0.3f + 0.3f * t, WithAlpha(Fire(0.2f + t * 0.6f), 1 - t * 0.9f), 5);
+                 Puff(p, 0, 0, 0.45f + 0.35f * t, WithAlpha(Fire(0.2f + t * 0.6f), 1 - t * 0.8f), 5);
+                 if (t > 0.3f) Puff(p, 0.1f, 0.1f, 0.5f * t + 0.2f, Rgb(90, 86, 80, 0.6f * (1 - t)), 9);
              });
          }},
         {"Smoke", 8, [](int i) {
              float t = i / 7.0f;
-             return Metres(2.4f, 2.4f, [&](Painter& p) {
-                 for (int k = 0; k < 5; ++k) {
-                     float y = 0.2f + k * 0.18f * (0.5f + t);
-                     Puff(p, (k % 2 ? 0.12f : -0.12f) * (1 + t), y - 0.6f, 0.25f + 0.3f * t, Rgb(200, 196, 186, 0.8f * (1 - t)), 20 + k);
+             return Metres(4.2f, 4.2f, [&](Painter& p) {
+                 float fade = std::pow(1.0f - t, 0.7f);
+                 for (int k = 0; k < 6; ++k) {
+                     float y = k * 0.2f * (0.6f + t);
+                     float x = (k % 2 ? 0.16f : -0.16f) * (1 + 2 * t);
+                     Puff(p, x, y, 0.35f + 0.45f * t, Rgb(214, 210, 200, 0.9f * fade), 20 + k);
                  }
-                 if (i < 2) Puff(p, 0, -0.7f, 0.35f, Rgb(255, 220, 120, 0.9f), 3);
+                 if (i < 2) Puff(p, 0, 0.1f, 0.4f, Rgb(255, 220, 120, 0.95f), 3);
              });
          }},
         {"Explosion", 10, [](int i) { return ExplosionFrame(i, 10, 5.0f, 101); }},

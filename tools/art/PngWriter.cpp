@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -91,6 +92,87 @@ std::vector<uint8_t> EncodePng(const std::vector<uint8_t>& rgba, int width, int 
     ihdr.push_back(0);
     ihdr.push_back(0);
     PutChunk(out, "IHDR", ihdr);
+    PutChunk(out, "IDAT", z);
+    PutChunk(out, "IEND", {});
+    return out;
+}
+
+namespace {
+
+struct Box {
+    std::vector<uint32_t> colours;  // 15-bit colours, one entry per pixel
+};
+
+}  // namespace
+
+std::vector<uint8_t> EncodePngPalette(const std::vector<uint8_t>& rgba, int width, int height) {
+    const size_t n = static_cast<size_t>(width) * height;
+    auto key = [&](size_t i) {
+        const uint8_t* p = &rgba[i * 4];
+        return (uint32_t(p[0] >> 3) << 10) | (uint32_t(p[1] >> 3) << 5) | uint32_t(p[2] >> 3);
+    };
+    // Median cut over the 15-bit colours, weighted by pixel count.
+    std::vector<uint32_t> count(1 << 15, 0);
+    for (size_t i = 0; i < n; ++i) ++count[key(i)];
+    std::vector<std::vector<uint32_t>> boxes(1);
+    for (uint32_t c = 0; c < (1u << 15); ++c)
+        if (count[c]) boxes[0].push_back(c);
+    auto chan = [](uint32_t c, int k) { return (c >> (10 - 5 * k)) & 31u; };
+    while (boxes.size() < 256) {
+        // Split the box with the widest channel range (ties: the earlier box).
+        int best = -1, bestChan = 0;
+        uint32_t bestRange = 0;
+        for (size_t b = 0; b < boxes.size(); ++b) {
+            if (boxes[b].size() < 2) continue;
+            for (int k = 0; k < 3; ++k) {
+                uint32_t lo = 31, hi = 0;
+                for (uint32_t c : boxes[b]) lo = std::min(lo, chan(c, k)), hi = std::max(hi, chan(c, k));
+                if (hi - lo > bestRange) bestRange = hi - lo, best = static_cast<int>(b), bestChan = k;
+            }
+        }
+        if (best < 0) break;
+        auto& box = boxes[best];
+        std::stable_sort(box.begin(), box.end(), [&](uint32_t a, uint32_t b) { return chan(a, bestChan) < chan(b, bestChan); });
+        uint64_t total = 0;
+        for (uint32_t c : box) total += count[c];
+        uint64_t acc = 0;
+        size_t cut = 1;
+        for (size_t i = 0; i < box.size() - 1; ++i) {
+            acc += count[box[i]];
+            cut = i + 1;
+            if (acc * 2 >= total) break;
+        }
+        std::vector<uint32_t> upper(box.begin() + cut, box.end());
+        box.resize(cut);
+        boxes.push_back(std::move(upper));
+    }
+    std::vector<uint8_t> index(1 << 15, 0), plte;
+    for (size_t b = 0; b < boxes.size(); ++b) {
+        uint64_t sum[3] = {0, 0, 0}, w = 0;
+        for (uint32_t c : boxes[b]) {
+            for (int k = 0; k < 3; ++k) sum[k] += uint64_t(chan(c, k) * 8 + 4) * count[c];
+            w += count[c];
+            index[c] = static_cast<uint8_t>(b);
+        }
+        for (int k = 0; k < 3; ++k) plte.push_back(static_cast<uint8_t>(w ? sum[k] / w : 0));
+    }
+    std::vector<uint8_t> raw;
+    raw.reserve((static_cast<size_t>(width) + 1) * height);
+    for (int y = 0; y < height; ++y) {
+        raw.push_back(0);
+        for (int x = 0; x < width; ++x) raw.push_back(index[key(static_cast<size_t>(y) * width + x)]);
+    }
+    uLongf zlen = compressBound(static_cast<uLong>(raw.size()));
+    std::vector<uint8_t> z(zlen);
+    compress2(z.data(), &zlen, raw.data(), static_cast<uLong>(raw.size()), 9);
+    z.resize(zlen);
+    std::vector<uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    std::vector<uint8_t> ihdr;
+    PutU32(ihdr, static_cast<uint32_t>(width));
+    PutU32(ihdr, static_cast<uint32_t>(height));
+    ihdr.insert(ihdr.end(), {8, 3, 0, 0, 0});
+    PutChunk(out, "IHDR", ihdr);
+    PutChunk(out, "PLTE", plte);
     PutChunk(out, "IDAT", z);
     PutChunk(out, "IEND", {});
     return out;

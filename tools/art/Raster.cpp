@@ -198,6 +198,43 @@ void Image::DrawScaled(const Image& src, float x, float y, float w, float h) {
     }
 }
 
+void Image::DrawTransformed(const Image& src, const Affine& m) {
+    if (src.w_ == 0 || src.h_ == 0) return;
+    Vec2 corners[4] = {m.Apply({0, 0}), m.Apply({float(src.w_), 0}), m.Apply({0, float(src.h_)}), m.Apply({float(src.w_), float(src.h_)})};
+    float minx = corners[0].x, maxx = minx, miny = corners[0].y, maxy = miny;
+    for (const Vec2& c : corners) {
+        minx = std::min(minx, c.x), maxx = std::max(maxx, c.x);
+        miny = std::min(miny, c.y), maxy = std::max(maxy, c.y);
+    }
+    Affine inv = m.Inverse();
+    int x0 = std::max(0, static_cast<int>(std::floor(minx))), x1 = std::min(w_ - 1, static_cast<int>(std::ceil(maxx)));
+    int y0 = std::max(0, static_cast<int>(std::floor(miny))), y1 = std::min(h_ - 1, static_cast<int>(std::ceil(maxy)));
+    auto tap = [&](int x, int y, int k) -> float {
+        if (x < 0 || y < 0 || x >= src.w_ || y >= src.h_) return 0.0f;
+        return src.px_[(static_cast<size_t>(y) * src.w_ + x) * 4 + k];
+    };
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            Vec2 s = inv.Apply({x + 0.5f, y + 0.5f});
+            float fx = s.x - 0.5f, fy = s.y - 0.5f;
+            int ix = static_cast<int>(std::floor(fx)), iy = static_cast<int>(std::floor(fy));
+            float tx = fx - ix, ty = fy - iy;
+            float c[4];
+            for (int k = 0; k < 4; ++k) {
+                float a = tap(ix, iy, k) * (1 - tx) + tap(ix + 1, iy, k) * tx;
+                float b = tap(ix, iy + 1, k) * (1 - tx) + tap(ix + 1, iy + 1, k) * tx;
+                c[k] = a * (1 - ty) + b * ty;
+            }
+            if (c[3] <= 0) continue;
+            float* p = &px_[(static_cast<size_t>(y) * w_ + x) * 4];
+            float k = 1 - c[3];
+            p[0] = c[0] + p[0] * k;
+            p[1] = c[1] + p[1] * k;
+            p[2] = c[2] + p[2] * k;
+            p[3] = c[3] + p[3] * k;
+        }
+}
+
 std::vector<uint8_t> Image::ToRgba8() const {
     std::vector<uint8_t> out(static_cast<size_t>(w_) * h_ * 4);
     for (size_t i = 0; i < static_cast<size_t>(w_) * h_; ++i) {

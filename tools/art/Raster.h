@@ -62,6 +62,9 @@ public:
     void Draw(const Image& src, int x, int y, float opacity = 1.0f);
     // Draws src scaled to fit the rectangle, bilinear, source-over.
     void DrawScaled(const Image& src, float x, float y, float w, float h);
+    // Draws src through an affine map from source pixels to these pixels,
+    // bilinear, source-over.
+    void DrawTransformed(const Image& src, const Affine& srcToDst);
     // 8-bit straight RGBA rows, top row first.
     std::vector<uint8_t> ToRgba8() const;
     // Bounding box of the pixels with alpha above a threshold.

@@ -124,9 +124,9 @@ const Row kRows[] = {
     {201, "BT-7M", Mk::USSR, K::Panzer, 5.66f, 2.29f, 2.42f, 45, 46, B::None, H::Boxy, T::Round, Wh::Christie, 0.55f, 0.95f, false, false},
     {202, "T-70M", Mk::USSR, K::Panzer, 4.29f, 2.32f, 2.04f, 45, 46, B::None, H::Sloped, T::Boxy, Wh::SmallTorsion, 0.55f, 0.85f, false, false},
     {203, "T-80", Mk::USSR, K::Panzer, 4.29f, 2.50f, 2.17f, 45, 46, B::None, H::Sloped, T::Boxy, Wh::SmallTorsion, 0.55f, 0.9f, false, false},
-    {204, "T-34/76", Mk::USSR, K::Panzer, 6.68f, 3.00f, 2.45f, 76.2f, 41, B::None, H::Sloped, T::Dome, Wh::Christie, 0.55f, 0.95f, false, false},
-    {205, "T-34/57", Mk::USSR, K::Panzer, 7.10f, 3.00f, 2.45f, 57, 73, B::None, H::Sloped, T::Dome, Wh::Christie, 0.55f, 0.95f, false, false},
-    {206, "T-34/85", Mk::USSR, K::Panzer, 8.15f, 3.00f, 2.72f, 85, 54.6f, B::None, H::Sloped, T::Round, Wh::Christie, 0.55f, 1.05f, false, false},
+    {204, "T-34/76", Mk::USSR, K::Panzer, 6.68f, 3.00f, 2.45f, 76.2f, 41, B::None, H::Sloped, T::Dome, Wh::Christie, 0.6f, 0.95f, false, false},
+    {205, "T-34/57", Mk::USSR, K::Panzer, 7.10f, 3.00f, 2.45f, 57, 73, B::None, H::Sloped, T::Dome, Wh::Christie, 0.6f, 0.95f, false, false},
+    {206, "T-34/85", Mk::USSR, K::Panzer, 8.15f, 3.00f, 2.72f, 85, 54.6f, B::None, H::Sloped, T::Round, Wh::Christie, 0.6f, 1.05f, false, false},
     {207, "T-44", Mk::USSR, K::Panzer, 7.65f, 3.18f, 2.41f, 85, 54.6f, B::None, H::Sloped, T::Round, Wh::Large, 0.58f, 1.05f, false, false},
     {208, "KV-1 1941", Mk::USSR, K::Panzer, 6.75f, 3.32f, 2.71f, 76.2f, 41, B::None, H::Boxy, T::Boxy, Wh::Large, 0.52f, 1, false, false},
     {209, "KV-2", Mk::USSR, K::Panzer, 6.79f, 3.32f, 3.24f, 152, 20, B::None, H::Boxy, T::BigBox, Wh::Large, 0.5f, 1.15f, false, false},
@@ -144,9 +144,9 @@ const Row kRows[] = {
     {221, "ISU-122S", Mk::USSR, K::Jagdpanzer, 9.85f, 3.07f, 2.48f, 122, 43, B::DoubleBaffle, H::Casemate, T::None, Wh::Large, 0.6f, 1, false, false},
     {222, "ISU-152", Mk::USSR, K::Jagdpanzer, 9.18f, 3.07f, 2.48f, 152, 29, B::None, H::Casemate, T::None, Wh::Large, 0.6f, 1, false, false},
     {223, "Object 704", Mk::USSR, K::Jagdpanzer, 9.80f, 3.24f, 2.50f, 152, 29, B::Multi, H::Casemate, T::None, Wh::Large, 0.6f, 1, false, false},
-    {224, "T-34/76 (Lavrinenko)", Mk::USSR, K::Panzer, 6.62f, 3.00f, 2.45f, 76.2f, 41, B::None, H::Sloped, T::Boxy, Wh::Christie, 0.55f, 0.95f, false, false},
-    {225, "T-34/85 (Oskin)", Mk::USSR, K::Panzer, 8.15f, 3.00f, 2.72f, 85, 54.6f, B::None, H::Sloped, T::Round, Wh::Christie, 0.55f, 1.05f, false, false},
-    {226, "T-34/76 1941", Mk::USSR, K::Panzer, 6.62f, 3.00f, 2.45f, 76.2f, 41, B::None, H::Sloped, T::Boxy, Wh::Christie, 0.55f, 0.95f, false, false},
+    {224, "T-34/76 (Lavrinenko)", Mk::USSR, K::Panzer, 6.62f, 3.00f, 2.45f, 76.2f, 41, B::None, H::Sloped, T::Boxy, Wh::Christie, 0.6f, 0.95f, false, false},
+    {225, "T-34/85 (Oskin)", Mk::USSR, K::Panzer, 8.15f, 3.00f, 2.72f, 85, 54.6f, B::None, H::Sloped, T::Round, Wh::Christie, 0.6f, 1.05f, false, false},
+    {226, "T-34/76 1941", Mk::USSR, K::Panzer, 6.62f, 3.00f, 2.45f, 76.2f, 41, B::None, H::Sloped, T::Boxy, Wh::Christie, 0.6f, 0.95f, false, false},
     {227, "KV-1 1942", Mk::USSR, K::Panzer, 6.75f, 3.32f, 2.71f, 76.2f, 41, B::None, H::Boxy, T::Round, Wh::Large, 0.52f, 1, false, false},
     {228, "T-54-1", Mk::USSR, K::Panzer, 9.00f, 3.27f, 2.40f, 100, 53.5f, B::None, H::Sloped, T::Dome, Wh::Large, 0.58f, 1.05f, false, true},
     {229, "T-54-3", Mk::USSR, K::Panzer, 9.00f, 3.27f, 2.40f, 100, 53.5f, B::None, H::Sloped, T::Dome, Wh::Large, 0.58f, 1.05f, false, true},
@@ -161,7 +161,7 @@ const Row kRows[] = {
     {238, "T-10M", Mk::USSR, K::Panzer, 10.60f, 3.57f, 2.43f, 122, 46, B::Multi, H::Pike, T::Dome, Wh::Large, 0.5f, 1.1f, false, true},
     {239, "ISU-152K", Mk::USSR, K::Jagdpanzer, 9.18f, 3.07f, 2.48f, 152, 29, B::DoubleBaffle, H::Casemate, T::None, Wh::Large, 0.6f, 1, false, true},
     {240, "SU-122-54", Mk::USSR, K::Jagdpanzer, 9.97f, 3.27f, 2.06f, 122, 48, B::Evacuator, H::Casemate, T::None, Wh::Large, 0.6f, 1, false, true},
-    {261, "T-34/76 1940", Mk::USSR, K::Panzer, 5.92f, 3.00f, 2.41f, 76.2f, 30.5f, B::None, H::Sloped, T::Boxy, Wh::Christie, 0.55f, 0.95f, false, false},
+    {261, "T-34/76 1940", Mk::USSR, K::Panzer, 5.92f, 3.00f, 2.41f, 76.2f, 30.5f, B::None, H::Sloped, T::Boxy, Wh::Christie, 0.6f, 0.95f, false, false},
     {262, "KV-1 1940", Mk::USSR, K::Panzer, 6.25f, 3.32f, 2.71f, 76.2f, 30.5f, B::None, H::Boxy, T::Boxy, Wh::Large, 0.52f, 1, false, false},
     {263, "SU-76M", Mk::USSR, K::Jagdpanzer, 5.00f, 2.74f, 2.20f, 76.2f, 41, B::None, H::OpenTop, T::None, Wh::SmallTorsion, 0.4f, 1, false, false},
     {264, "BTR-50", Mk::USSR, K::APC, 7.08f, 3.14f, 1.97f, 0, 0, B::None, H::Apc, T::None, Wh::Large, 0.6f, 1, false, true},
@@ -277,8 +277,8 @@ TankGeometry GeometryOf(const TankModel& m) {
     g.hullLength = hl;
     g.turretX = (m.turretPos - 0.5f) * hl;
     if (m.kind == Kind::Jagdpanzer) g.turretX = (m.hull == HullForm::CasemateRear ? 0.12f : 0.42f) * hl - 0.0f;
-    float tw = (W - 2 * g.trackWidth) * 0.98f * m.turretSize;
-    g.turretWidth = std::min(tw, W * 0.8f);
+    float tw = (W - 2 * g.trackWidth) * 1.06f * m.turretSize;
+    g.turretWidth = std::min(tw, W * 0.84f);
     g.turretLength = std::min(g.turretWidth * 1.05f, hl * 0.45f);
     g.ringRadius = g.turretWidth * 0.42f;
     g.mantletX = g.turretLength * 0.5f;

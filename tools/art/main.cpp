@@ -6,12 +6,14 @@
 //   tanks_art --contact-sheet DIR    write labelled contact pages under DIR
 //   tanks_art --list                 print every sheet and sprite name
 //   tanks_art --preview OUT.png NAME...  a few sprites enlarged, for review
+//   tanks_art --battle-scene OUT.png     a mock battle with the battle sprites
 
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -45,11 +47,13 @@ int Usage() {
 int main(int argc, char** argv) {
     std::string out, contact;
     bool list = false;
-    std::string preview;
+    std::string preview, battleScene;
     std::vector<std::string> previewNames;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "--preview" && i + 1 < argc) {
+        if (a == "--battle-scene" && i + 1 < argc) {
+            battleScene = argv[++i];
+        } else if (a == "--preview" && i + 1 < argc) {
             preview = argv[++i];
             while (i + 1 < argc) previewNames.push_back(argv[++i]);
         } else if (a == "--out" && i + 1 < argc) out = argv[++i];
@@ -57,11 +61,23 @@ int main(int argc, char** argv) {
         else if (a == "--list") list = true;
         else return Usage();
     }
-    if (out.empty() && contact.empty() && !list && preview.empty()) return Usage();
+    if (out.empty() && contact.empty() && !list && preview.empty() && battleScene.empty()) return Usage();
 
     // Sizes, kinds and guns come from the game's catalogue of base statistics.
     art::ApplyCatalogue();
     std::vector<art::SheetJob> jobs = art::AllSheetJobs();
+    if (!battleScene.empty()) {
+        auto find = [&](const std::string& sheet, const std::string& name) -> std::optional<art::SheetSprite> {
+            for (auto& j : jobs) {
+                if (j.path != sheet) continue;
+                auto it = std::find(j.spriteNames.begin(), j.spriteNames.end(), name);
+                if (it == j.spriteNames.end()) return std::nullopt;
+                return j.draw(static_cast<size_t>(it - j.spriteNames.begin()));
+            }
+            return std::nullopt;
+        };
+        return art::WriteBattleScene(battleScene, find) ? 0 : 1;
+    }
     if (!preview.empty()) {
         std::vector<art::SheetSprite> found;
         for (const std::string& want : previewNames)
