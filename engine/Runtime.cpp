@@ -82,8 +82,8 @@ void Runtime::RemovePhaseHook(int id) {
 
 void Runtime::Reset() {
   World& w = World::Get();
-  if (w.inFrame) {
-    ReportProblem("Runtime::Reset called inside a frame; ignored");
+  if (w.inFrame || w.buildingScene) {
+    ReportProblem("Runtime::Reset called inside a frame or a scene builder; ignored");
     return;
   }
   w.Reset();

@@ -32,7 +32,9 @@ bool SceneManager::LoadScene(const std::string& name) {
 
 bool SceneManager::LoadSceneNow(const std::string& name) {
   World& w = World::Get();
-  if (w.inFrame) return LoadScene(name);
+  // Inside a frame or a scene builder the objects around the caller must
+  // stay: the load waits for the end of the frame.
+  if (w.inFrame || w.buildingScene) return LoadScene(name);
   if (!HasScene(name)) {
     ReportProblem("LoadSceneNow: no scene named \"" + name + "\"");
     return false;

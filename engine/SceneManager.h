@@ -31,7 +31,8 @@ class SceneManager {
   // Loads `name` at once: every object not kept by DontDestroyOnLoad is
   // destroyed (OnDisable, OnDestroy), then the builder runs; Awake of the new
   // components runs after it, Start in the next frame. Only for use outside
-  // a frame (the host's start-up, tests); inside a frame it acts as LoadScene.
+  // a frame (the host's start-up, tests); inside a frame or a scene builder
+  // it acts as LoadScene.
   static bool LoadSceneNow(const std::string& name);
   // The loaded scene.
   static Scene GetActiveScene();

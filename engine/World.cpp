@@ -404,9 +404,11 @@ void World::LoadSceneNow(const std::string& name) {
   DeleteNow(roots);
   ProcessDestroys();
   activeScene = name;
+  buildingScene = true;
   BeginAwakeBatch();
   GuardNamed("building scene \"" + name + "\"", builder);
   EndAwakeBatch();
+  buildingScene = false;
   const Scene scene{activeScene};
   auto listeners = sceneListeners;
   for (auto& [id, fn] : listeners) GuardNamed("scene loaded listener", [&] { fn(scene); });

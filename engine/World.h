@@ -124,6 +124,7 @@ struct World {
   std::map<std::string, std::function<void()>> scenes;
   std::string activeScene;
   std::string pendingScene;
+  bool buildingScene = false;  // a scene builder is running
   std::vector<std::pair<int, std::function<void(const Scene&)>>> sceneListeners;
   int nextListenerId = 1;
   void LoadSceneNow(const std::string& name);

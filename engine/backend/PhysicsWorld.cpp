@@ -58,6 +58,7 @@ struct BodyRecord {
   float lastRot = 0.0f;
   float lastAngle = 0.0f;  // the body angle matching lastRot
   bool massDirty = true;
+  bool reportedFast = false;
 };
 
 struct PhysicsWorld::Impl {
@@ -453,6 +454,21 @@ struct PhysicsWorld::Impl {
       if (brp->body != nullptr && brp->massDirty) UpdateMass(*brp);
   }
 
+  // Box2D silently caps a body's travel at 2 units per step; say so once per body.
+  void WarnTooFast(float dt) {
+    if (!(dt > 0.0f)) return;
+    for (auto& brp : bodies) {
+      BodyRecord& br = *brp;
+      if (br.body == nullptr || br.reportedFast) continue;
+      const float travel = br.body->GetLinearVelocity().Length() * dt;
+      if (travel > b2_maxTranslation) {
+        br.reportedFast = true;
+        ReportProblem("body moves " + std::to_string(travel) + " units in one step, more than the " +
+                      std::to_string(b2_maxTranslation) + " the simulation allows: " + br.rb->ToString());
+      }
+    }
+  }
+
   void WriteBack() {
     for (auto& brp : bodies) {
       BodyRecord& br = *brp;
@@ -744,6 +760,7 @@ std::vector<Collider2D*> PhysicsWorld::OverlapPoint(const Vector2& p) const {
 void PhysicsWorld::Step(float dt) {
   Impl& m = *impl_;
   m.Sync();
+  m.WarnTooFast(dt);
   // Also with dt 0, so that new fixtures find their contacts.
   m.world->Step(dt > 0.0f ? dt : 0.0f, kVelocityIterations, kPositionIterations);
   m.WriteBack();

@@ -120,3 +120,25 @@ TEST_F(CoreTest, TemplatesAreFoundByPath) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CoreTest, LoadingOrResettingFromInsideASceneBuilderWaits) {
+  SceneManager::RegisterScene("Stage001", [] { GameObject::Create("GameManager"); });
+  SceneManager::RegisterScene("S01_Menu", [] {
+    GameObject::Create("MenuManager");
+    SceneManager::LoadSceneNow("Stage001");  // must not tear down the scene being built
+    Runtime::Reset();                        // ignored here, and reported
+    GameObject::Create("Header");
+  });
+  SceneManager::LoadSceneNow("S01_Menu");
+  EXPECT_NE(GameObject::Find("MenuManager"), nullptr);
+  EXPECT_NE(GameObject::Find("Header"), nullptr);
+  EXPECT_TRUE(Log::Contains("Runtime::Reset called inside"));
+  EXPECT_EQ(SceneManager::GetPendingScene(), "Stage001");
+  Frames(1);
+  EXPECT_EQ(SceneManager::GetActiveScene().name, "Stage001");
+  EXPECT_EQ(GameObject::Find("MenuManager"), nullptr);
+}
+
+}  // namespace

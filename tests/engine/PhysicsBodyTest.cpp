@@ -276,3 +276,17 @@ TEST_F(PhysicsTest, ResetClearsBodiesAndLayerSettings) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PhysicsTest, TooFastBodyIsReportedOnce) {
+  GameObject* slow = MakeShell("slow", {0, 0}, {0, 100});  // 1.7 units a step: fine
+  GameObject* fast = MakeShell("fast", {5, 0}, {0, 200});  // 3.3 units a step: capped by the simulation
+  (void)slow;
+  (void)fast;
+  Steps(3);
+  ASSERT_EQ(Log::Lines().size(), 1u);
+  EXPECT_TRUE(Log::Contains("fast (Rigidbody2D)"));
+}
+
+}  // namespace
