@@ -464,6 +464,24 @@ TEST(PanzerBaseStats, VariantsDifferOnlyOnTheSpecSheet) {
             if (sheetB[field] != value) differing.insert(field);
         EXPECT_EQ(differing, v.differing);
     }
+    // Apart from these and the numbers of one vehicle, no two models share
+    // every combat value.
+    const std::vector<std::set<int>> sameCombat = {
+        {1, 61}, {2, 66}, {112, 302}, {319, 321}, {3, 64}, {4, 68}, {30, 328, 432},
+        {31, 330, 905}, {113, 303}, {115, 305}, {116, 306, 901}, {117, 307}, {124, 314},
+        {431, 952}};
+    auto together = [&sameCombat](int a, int b) {
+        for (const auto& group : sameCombat)
+            if (group.count(a) && group.count(b)) return true;
+        return false;
+    };
+    for (auto a = Entries().begin(); a != Entries().end(); ++a) {
+        for (auto b = std::next(a); b != Entries().end(); ++b) {
+            if (together(a->first, b->first)) continue;
+            EXPECT_FALSE(CombatValues(a->second) == CombatValues(b->second))
+                << a->first << " and " << b->first;
+        }
+    }
     EXPECT_EQ(Origin(1).Weight, 10.354f);
     EXPECT_EQ(Origin(61).Weight, 10.4f);
 }
