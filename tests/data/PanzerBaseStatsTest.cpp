@@ -359,6 +359,21 @@ TEST(PanzerBaseStats, HitPointsAndArmour) {
               }),
               std::set<int>{264});
     EXPECT_EQ(where([](const PanzerData& d) { return d.SideArmorAngle == 90; }).size(), 104u);
+
+    // The plate angles span their whole ranges.
+    struct AngleRange {
+        const char* plate;
+        int PanzerData::*angle;
+        int lowest;
+    };
+    const AngleRange ranges[] = {{"front", &PanzerData::FrontArmorAngle, 25},
+                                 {"side", &PanzerData::SideArmorAngle, 30},
+                                 {"rear", &PanzerData::RearArmorAngle, 20}};
+    for (const AngleRange& r : ranges) {
+        SCOPED_TRACE(r.plate);
+        EXPECT_FALSE(where([&r](const PanzerData& d) { return d.*r.angle == r.lowest; }).empty());
+        EXPECT_FALSE(where([&r](const PanzerData& d) { return d.*r.angle == 90; }).empty());
+    }
 }
 
 TEST(PanzerBaseStats, SpeedsAndHandling) {
