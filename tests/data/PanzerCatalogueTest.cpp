@@ -305,6 +305,7 @@ TEST_F(PanzerCatalogue, EachCountryBuildsItsRowsInOrder) {
         EXPECT_EQ(PanzerDataManager::dispPzList->size(), expectedPlayers[i]);
         for (const auto& row : *PanzerDataManager::pDataList)
             EXPECT_EQ(PanzerDataManager::pDataDic->at(row->PanzerNumber), row);
+        EXPECT_EQ(PanzerDataManager::GetPanzerDataList(), PanzerDataManager::pDataList);
         // The tools' walk over a country gives the same numbers without a build.
         EXPECT_EQ(PanzerDataManager::CatalogueNumbers(c.country), expected);
         ++i;
@@ -567,6 +568,28 @@ TEST_F(PanzerCatalogue, BattleRecordCopiesTheRowAndScoresAFraction) {
     PanzerDataBattle b = PanzerDataManager::PanzerDataBattleCreate(3);
     b.NowHP = 5;
     EXPECT_EQ(PanzerDataManager::PanzerDataBattleCreate(3).NowHP, 0) << "each record is fresh";
+}
+
+TEST_F(PanzerCatalogue, UpgradeStepsAndListLengths) {
+    struct Step {
+        const char* name;
+        double value;
+        double expected;
+    };
+    const Step steps[] = {
+        {"AddHP", PanzerDataManager::AddHP, 5},
+        {"AddPenetratingPower", PanzerDataManager::AddPenetratingPower, 1},
+        {"AddDamage", PanzerDataManager::AddDamage, 3},
+        {"AddTurretSpeed", PanzerDataManager::AddTurretSpeed, 0.2f},
+        {"AddArmor", PanzerDataManager::AddArmor, 5},
+        {"AddSpeed", PanzerDataManager::AddSpeed, 0.0005f},
+        {"AddPivotTurnSpeed", PanzerDataManager::AddPivotTurnSpeed, 0.2f},
+        {"MaxPanzerNumberDe", PanzerDataManager::MaxPanzerNumberDe, 35},
+        {"MaxPanzerNumberUk", PanzerDataManager::MaxPanzerNumberUk, 35},
+        {"MaxPanzerNumberUssr", PanzerDataManager::MaxPanzerNumberUssr, 40},
+        {"MaxPanzerNumberUsa", PanzerDataManager::MaxPanzerNumberUsa, 35},
+    };
+    for (const Step& s : steps) EXPECT_EQ(s.value, s.expected) << s.name;
 }
 
 TEST_F(PanzerCatalogue, FreshRecordsHoldZeroValues) {
