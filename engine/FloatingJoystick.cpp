@@ -16,6 +16,8 @@ void FloatingJoystick::Start() {
 }
 
 void FloatingJoystick::OnPointerDown(const PointerEvent& e) {
+  if (finger_ >= 0 && finger_ != e.fingerId) return;
+  finger_ = e.fingerId;
   centre_ = e.position;
   if (RectTransform* bg = background_.Get()) {
     auto* area = GetComponent<RectTransform>();
@@ -30,6 +32,7 @@ void FloatingJoystick::OnPointerDown(const PointerEvent& e) {
 }
 
 void FloatingJoystick::OnDrag(const PointerEvent& e) {
+  if (e.fingerId != finger_) return;
   RectTransform* bg = background_.Get();
   float radius = bg ? bg->GetSize().x * 0.5f : 100.0f;
   float throwLength = radius * (handleRange > 0 ? handleRange : 1.0f);
@@ -45,9 +48,12 @@ void FloatingJoystick::OnDrag(const PointerEvent& e) {
   }
 }
 
-void FloatingJoystick::OnPointerUp(const PointerEvent&) { Release(true); }
+void FloatingJoystick::OnPointerUp(const PointerEvent& e) {
+  if (e.fingerId == finger_) Release(true);
+}
 
 void FloatingJoystick::Release(bool hideRing) {
+  finger_ = -1;
   input_ = {};
   if (RectTransform* h = handle_.Get()) h->anchoredPosition = {};
   if (RectTransform* bg = background_.Get(); bg && hideRing) bg->GetGameObject()->SetActive(false);

@@ -12,6 +12,8 @@ namespace engine {
 // While the finger is down the stick reads the finger's offset from where it
 // landed, as two axes in [-1, 1] (the length of the pair at most 1); offsets
 // below the dead zone read as 0. Lifting the finger hides it and reads 0.
+// The first finger owns the stick until it is lifted; other fingers landing
+// in the area meanwhile are ignored.
 class FloatingJoystick : public PointerTarget {
  public:
   // Fraction of the full throw below which the stick reads 0.
@@ -42,6 +44,7 @@ class FloatingJoystick : public PointerTarget {
   void Release(bool hideRing);
   Vector2 input_;
   Vector2 centre_;
+  int finger_ = -1;  // the finger holding the stick, -1 when none
   Handle<RectTransform> background_, handle_;
 };
 

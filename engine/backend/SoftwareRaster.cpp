@@ -28,6 +28,13 @@ inline void Blend(std::uint8_t* d, unsigned r, unsigned g, unsigned b, unsigned 
   d[3] = static_cast<std::uint8_t>(a + div255(d[3] * ia));
 }
 
+// A coordinate as a whole pixel, kept in [lo, hi] (also for huge values and NaN).
+inline int ToPixel(double v, int lo, int hi) {
+  if (!(v >= lo)) return lo;
+  if (v >= hi) return hi;
+  return static_cast<int>(v);
+}
+
 inline unsigned Mul255(unsigned x, unsigned y) { return ((x * y + 128) * 257) >> 16; }
 
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
@@ -57,7 +64,7 @@ struct TurnedSpan {
   const std::uint8_t* tex;  // the sprite rectangle's top-left texel
   int texStride;            // bytes per texture row
   int sw, sh;
-  std::int32_t u, v, du, dv;
+  std::int64_t u, v, du, dv;
   int n;
   unsigned tr, tg, tb, ta;
 };
@@ -65,9 +72,9 @@ struct TurnedSpan {
 template <bool White, bool FlipX, bool FlipY>
 void DrawSpan(const TurnedSpan& s) {
   std::uint8_t* d = s.d;
-  std::int32_t u = s.u, v = s.v;
+  std::int64_t u = s.u, v = s.v;
   for (int i = 0; i < s.n; ++i, d += 4, u += s.du, v += s.dv) {
-    int tu = u >> 16, tv = v >> 16;
+    int tu = static_cast<int>(u >> 16), tv = static_cast<int>(v >> 16);
     if (FlipX) tu = s.sw - 1 - tu;
     if (FlipY) tv = s.sh - 1 - tv;
     const std::uint8_t* p = s.tex + tv * s.texStride + tu * 4;
@@ -113,20 +120,20 @@ void SoftwareRaster::Clear(Color c) {
 void SoftwareRaster::SetClip(const std::optional<Rect>& clip) {
   clipped_ = clip.has_value();
   if (!clip) return;
-  cx0_ = static_cast<int>(std::floor(clip->x + 0.5f));
-  cy0_ = static_cast<int>(std::floor(clip->y + 0.5f));
-  cx1_ = static_cast<int>(std::floor(clip->xMax() + 0.5f));
-  cy1_ = static_cast<int>(std::floor(clip->yMax() + 0.5f));
+  cx0_ = ToPixel(std::floor(clip->x + 0.5f), -1, 1 << 20);
+  cy0_ = ToPixel(std::floor(clip->y + 0.5f), -1, 1 << 20);
+  cx1_ = ToPixel(std::floor(clip->xMax() + 0.5f), -1, 1 << 20);
+  cy1_ = ToPixel(std::floor(clip->yMax() + 0.5f), -1, 1 << 20);
 }
 
 void SoftwareRaster::FillRect(const Rect& dst, Color c) {
   int bx0, by0, bx1, by1;
   Bounds(bx0, by0, bx1, by1);
   // Pixels whose centres lie inside.
-  int x0 = std::max(bx0, static_cast<int>(std::ceil(dst.x - 0.5f)));
-  int y0 = std::max(by0, static_cast<int>(std::ceil(dst.y - 0.5f)));
-  int x1 = std::min(bx1, static_cast<int>(std::ceil(dst.xMax() - 0.5f)));
-  int y1 = std::min(by1, static_cast<int>(std::ceil(dst.yMax() - 0.5f)));
+  int x0 = ToPixel(std::ceil(dst.x - 0.5f), bx0, bx1);
+  int y0 = ToPixel(std::ceil(dst.y - 0.5f), by0, by1);
+  int x1 = ToPixel(std::ceil(dst.xMax() - 0.5f), bx0, bx1);
+  int y1 = ToPixel(std::ceil(dst.yMax() - 0.5f), by0, by1);
   unsigned r = c.R8(), g = c.G8(), b = c.B8(), a = c.A8();
   if (a == 0) return;
   if (x0 >= x1 || y0 >= y1) return;
@@ -156,7 +163,13 @@ void SoftwareRaster::DrawTexture(const Texture& tex, const Rect& src, const Rect
   sy = std::clamp(sy, 0, pixels.Height());
   sw = std::min(sw, pixels.Width() - sx);
   sh = std::min(sh, pixels.Height() - sy);
-  if (sw <= 0 || sh <= 0 || dst.width <= 0 || dst.height <= 0) return;
+  if (sw <= 0 || sh <= 0 || !(dst.width > 0) || !(dst.height > 0)) return;
+  // Positions from a broken transform (infinite, NaN) draw nothing.
+  if (!std::isfinite(dst.x) || !std::isfinite(dst.y) || !std::isfinite(dst.width) || !std::isfinite(dst.height) ||
+      !std::isfinite(angleDegrees) || !std::isfinite(pivotX) || !std::isfinite(pivotY))
+    return;
+  // Far below a pixel: nothing to draw, and the texel steps would not fit in fixed point.
+  if (dst.width < 1e-3f || dst.height < 1e-3f) return;
   unsigned tr = tint.R8(), tg = tint.G8(), tb = tint.B8(), ta = tint.A8();
   if (ta == 0) return;
   bool white = tr == 255 && tg == 255 && tb == 255 && ta == 255;
@@ -180,10 +193,10 @@ void SoftwareRaster::DrawTexture(const Texture& tex, const Rect& src, const Rect
   double minY = *std::min_element(cornersY, cornersY + 4), maxY = *std::max_element(cornersY, cornersY + 4);
   int bx0, by0, bx1, by1;
   Bounds(bx0, by0, bx1, by1);
-  int x0 = std::max(bx0, static_cast<int>(std::ceil(minX - 0.5)));
-  int y0 = std::max(by0, static_cast<int>(std::ceil(minY - 0.5)));
-  int x1 = std::min(bx1, static_cast<int>(std::ceil(maxX - 0.5)));
-  int y1 = std::min(by1, static_cast<int>(std::ceil(maxY - 0.5)));
+  int x0 = ToPixel(std::ceil(minX - 0.5), bx0, bx1);
+  int y0 = ToPixel(std::ceil(minY - 0.5), by0, by1);
+  int x1 = ToPixel(std::ceil(maxX - 0.5), bx0, bx1);
+  int y1 = ToPixel(std::ceil(maxY - 0.5), by0, by1);
   if (x0 >= x1 || y0 >= y1) return;
 
   const std::uint8_t* texBase = pixels.Bytes().data();
@@ -196,11 +209,11 @@ void SoftwareRaster::DrawTexture(const Texture& tex, const Rect& src, const Rect
     // Unturned: a column table, then straight rows.
     columns_.resize(static_cast<std::size_t>(x1 - x0));
     for (int x = x0; x < x1; ++x) {
-      int tu = std::clamp(static_cast<int>(std::floor((x + 0.5 - dst.x) * su)), 0, sw - 1);
+      int tu = ToPixel(std::floor((x + 0.5 - dst.x) * su), 0, sw - 1);
       columns_[static_cast<std::size_t>(x - x0)] = (sx + (flipX ? sw - 1 - tu : tu)) * 4;
     }
     for (int y = y0; y < y1; ++y) {
-      int tv = std::clamp(static_cast<int>(std::floor((y + 0.5 - dst.y) * sv)), 0, sh - 1);
+      int tv = ToPixel(std::floor((y + 0.5 - dst.y) * sv), 0, sh - 1);
       if (flipY) tv = sh - 1 - tv;
       const std::uint8_t* row = texBase + static_cast<std::size_t>(sy + tv) * texW * 4;
       std::uint8_t* d = base + (static_cast<std::size_t>(y) * w + x0) * 4;
@@ -245,8 +258,7 @@ void SoftwareRaster::DrawTexture(const Texture& tex, const Rect& src, const Rect
     std::uint8_t* d = base + (static_cast<std::size_t>(y) * w + x0 + lo) * 4;
     int n = static_cast<int>(hi - lo + 1);
     TurnedSpan span{d, texBase + (static_cast<std::size_t>(sy) * texW + sx) * 4, texW * 4, sw, sh,
-                    static_cast<std::int32_t>(ufx), static_cast<std::int32_t>(vfx),
-                    static_cast<std::int32_t>(dufx), static_cast<std::int32_t>(dvfx), n, tr, tg, tb, ta};
+                    ufx, vfx, dufx, dvfx, n, tr, tg, tb, ta};
     // One loop per combination, so that the inner loop has no branches but the blend.
     if (white) {
       if (flipX) flipY ? DrawSpan<true, true, true>(span) : DrawSpan<true, true, false>(span);

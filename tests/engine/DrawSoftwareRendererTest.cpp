@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 
 #include "engine/backend/DrawContext.h"
@@ -150,6 +151,33 @@ TEST(DrawSoftwareRenderer, TurnedAndMirroredSpritesSampleTheRightTexels) {
   EXPECT_GT(c.R8() + c.G8() + c.B8(), 0);
   EXPECT_LE(c.R8(), 129);  // at most half of full red
   EXPECT_LE(c.G8(), 65);   // green halved by the tint, then by alpha
+}
+
+TEST(DrawSoftwareRenderer, BrokenOrExtremeRectanglesDrawNothingOrStayInside) {
+  auto tex = std::make_shared<engine::Texture>("test:white2", Bitmap(4, 4, Color::White()));
+  const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+  struct Case {
+    const char* what;
+    Rect dst;
+    float angle;
+    bool drawsSomething;
+  } cases[] = {
+      {"NaN position", {nan, 0, 10, 10}, 0, false},
+      {"infinite size", {0, 0, inf, 10}, 0, false},
+      {"NaN angle", {0, 0, 10, 10}, nan, false},
+      {"far below a pixel", {5, 5, 1e-7f, 1e-7f}, 30, false},
+      {"huge, unturned: covers the target", {-1e12f, -1e12f, 2e12f, 2e12f}, 0, true},
+      {"huge, turned: covers the target", {-1e9f, -1e9f, 2e9f, 2e9f}, 10, true},
+      {"far away", {1e12f, 1e12f, 10, 10}, 45, false},
+  };
+  for (const Case& c : cases) {
+    auto ctx = DrawContext::CreateSoftware(20, 20);
+    ctx->Clear(Color::Black());
+    ctx->DrawTexture(tex, {0, 0, 4, 4}, c.dst, Color::White(), c.angle, c.dst.width / 2, c.dst.height / 2);
+    ctx->FillRect(c.dst, Color(1, 1, 1, 0.0f));  // clear fill: never a change
+    Bitmap px = ctx->ReadPixels();
+    EXPECT_EQ(px.GetPixel(10, 10) == Color::White(), c.drawsSomething) << c.what;
+  }
 }
 
 }  // namespace

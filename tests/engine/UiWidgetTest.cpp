@@ -208,6 +208,30 @@ TEST_F(UiWidget, FloatingJoystickReadsTheFingersOffsetFromWhereItLanded) {
   Move(300, 1200);
   EXPECT_EQ(j->Horizontal(), 0.0f);
   Up(300, 1200);
+
+  // The first finger keeps the stick: a second one landing in the area changes nothing,
+  // and lifting the second does not let go of the first.
+  Down(200, 300, 1);
+  Move(250, 300, 1);
+  Down(500, 500, 2);
+  Move(500, 600, 2);
+  EXPECT_NEAR(j->Horizontal(), 0.5f, 1e-4);
+  EXPECT_EQ(j->Vertical(), 0.0f);
+  Up(500, 600, 2);
+  EXPECT_NEAR(j->Horizontal(), 0.5f, 1e-4);
+  Up(250, 300, 1);
+  EXPECT_EQ(j->Horizontal(), 0.0f);
+  // Switched off while held: reads 0 at once, and a new touch after switching on works.
+  Down(200, 300, 3);
+  Move(200, 400, 3);
+  j->SetEnabled(false);
+  EXPECT_EQ(j->Vertical(), 0.0f);
+  Up(200, 400, 3);
+  j->SetEnabled(true);
+  Down(200, 300, 4);
+  Move(200, 350, 4);
+  EXPECT_NEAR(j->Vertical(), 0.5f, 1e-4);
+  Up(200, 350, 4);
 }
 
 TEST_F(UiWidget, ScrollListDragsWithoutPressingAndClipsWhatIsOutside) {
