@@ -174,6 +174,11 @@ Types AuthoredTypes(const Roster& roster, int stage, bool openingRange) {
         const bool takesRemainder = k >= kinds - total % kinds;
         types.emplace_back(roster.tanks[static_cast<std::size_t>(start + k)], total / kinds + (takesRemainder ? 1 : 0));
     }
+    // The window of a later range passes over the roster's weakest tank; it
+    // still meets the player once, as the lightest type of the range's first
+    // stage with three types, so every tank of the roster takes the field.
+    constexpr int FirstThreeTypeOffset = 2;
+    if (!openingRange && kinds == 3 && offset == FirstThreeTypeOffset) types.front().first = roster.tanks.front();
     return types;
 }
 

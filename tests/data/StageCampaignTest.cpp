@@ -280,6 +280,25 @@ TEST_F(StageCampaignTest, EnemiesComeFromTheRosterOfTheirStageRange) {
     }
 }
 
+TEST_F(StageCampaignTest, EveryRosterTankIsMetSomewhereInItsRange) {
+    for (Country country : Countries) {
+        SCOPED_TRACE(Name(country));
+        const auto campaign = Campaign(country);
+        const auto& early = country == Country::Germany ? AxisRosters : AliesRosters;
+        const auto& late = country == Country::USSR ? EastRosters : WestRosters;
+        for (const auto* rosters : {&early, &late}) {
+            for (const Roster& roster : *rosters) {
+                SCOPED_TRACE(std::to_string(roster.first) + "-" + std::to_string(roster.last));
+                std::set<int> met;
+                for (int stage = roster.first; stage <= roster.last; ++stage)
+                    for (const auto& [number, count] : EnemiesOf(*campaign[static_cast<std::size_t>(stage - 1)]))
+                        met.insert(number);
+                EXPECT_EQ(met, roster.tanks);
+            }
+        }
+    }
+}
+
 TEST_F(StageCampaignTest, TellingStagesShowTheirKnownEnemies) {
     struct Case {
         Country country;
