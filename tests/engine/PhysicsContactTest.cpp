@@ -3,7 +3,11 @@
 #include <cmath>
 
 #include "PhysicsTestSupport.h"
+#include "engine/Random.h"
 #include "engine/Time.h"
+
+#include <algorithm>
+#include <cstdio>
 
 using namespace engine;
 using PhysicsTest = coretest::CoreTest;
@@ -325,6 +329,42 @@ TEST_F(PhysicsTest, TriggersOnKinematicBodiesMeetFixedAndKinematicColliders) {
     }
     EXPECT_TRUE(JournalOf("exit Collision").empty()) << c.what;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A small battle: bodies wander, bump into walls and cross trigger areas.
+std::vector<std::string> RunSkirmish(std::uint64_t seed) {
+  Runtime::Reset();
+  Journal().clear();
+  Random::InitState(seed);
+  for (int i = 0; i < 12; ++i) {
+    GameObject* go = MakeShell("u" + std::to_string(i), {Random::Range(-3.0f, 3.0f), Random::Range(-3.0f, 3.0f)},
+                               {Random::Range(-3.0f, 3.0f), Random::Range(-3.0f, 3.0f)}, i % 3 == 0, 0.2f);
+    (void)go;
+  }
+  for (int i = 0; i < 6; ++i)
+    MakeBox("b" + std::to_string(i), {Random::Range(-3.0f, 3.0f), Random::Range(-3.0f, 3.0f)}, {0.8f, 0.8f},
+            i % 2 == 0);
+  Steps(120);
+  std::vector<std::string> out = Journal();
+  for (GameObject* go : GameObject::FindGameObjectsWithTag("Untagged")) {
+    const Vector3 p = go->GetTransform()->GetPosition();
+    char line[96];
+    std::snprintf(line, sizeof line, "%s %a %a %a", go->GetName().c_str(), p.x, p.y, go->GetTransform()->GetRotation());
+    out.emplace_back(line);
+  }
+  return out;
+}
+
+TEST_F(PhysicsTest, SameSeedGivesTheSameContactsAndPlaces) {
+  const auto first = RunSkirmish(5);
+  const auto second = RunSkirmish(5);
+  EXPECT_GT(std::count_if(first.begin(), first.end(), [](const std::string& l) { return l.find("Enter") != std::string::npos; }), 5);
+  EXPECT_EQ(first, second);
+  EXPECT_NE(first, RunSkirmish(6));
 }
 
 }  // namespace
