@@ -293,6 +293,8 @@ void Painter::FillPath(const std::vector<std::vector<Vec2>>& contours, const Pai
         if (n < 3) continue;
         for (size_t i = 0; i < n; ++i) {
             Vec2 p = xf_.Apply(c[i]), q = xf_.Apply(c[(i + 1) % n]);
+            // A point that is not a number would corrupt the whole scanline.
+            if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(q.x) || !std::isfinite(q.y)) continue;
             minx = std::min({minx, p.x}), maxx = std::max({maxx, p.x});
             miny = std::min({miny, p.y}), maxy = std::max({maxy, p.y});
             if (p.y == q.y) continue;

@@ -213,11 +213,34 @@ void HullTop(Painter& p, const TankModel& m, const TankGeometry& g, const PaintS
         p.FillEllipse(bx, by, 0.3f, 0.3f, SurfacePaint(s, 1.1f, seed));
         p.FillRect(bx, by - 0.07f, 0.25f + 2.0f, 0.14f, LinearGradient({0, by - 0.07f}, Rgb(70, 70, 66), {0, by + 0.07f}, Rgb(36, 36, 34)));
     }
+    // The turret ring, seen when the turret turns.
+    if (m.kind == Kind::Panzer) {
+        p.FillRing(g.turretX, 0, g.ringRadius * 0.96f, g.ringRadius * 1.08f, Shade(s.base, 0.45f));
+        p.FillEllipse(g.turretX, 0, g.ringRadius * 0.95f, g.ringRadius * 0.95f, Solid(Rgb(0, 0, 0, 0.12f)));
+    }
+    // Cooling fans on the long engine decks of the big German tanks.
+    if (m.wheels == Wheels::Interleaved && m.kind == Kind::Panzer) {
+        for (float side : {-1.0f, 1.0f}) {
+            p.FillEllipse(dx + deckLen * 0.72f, side * wd * 0.52f, wd * 0.24f, wd * 0.24f, Shade(s.base, 0.5f));
+            p.FillEllipse(dx + deckLen * 0.72f, side * wd * 0.52f, wd * 0.2f, wd * 0.2f, SurfacePaint(s, 0.85f, seed));
+            for (int k = 0; k < 4; ++k) {
+                float a = 0.785f * k;
+                p.Line({dx + deckLen * 0.72f - std::cos(a) * wd * 0.2f, side * wd * 0.52f - std::sin(a) * wd * 0.2f},
+                       {dx + deckLen * 0.72f + std::cos(a) * wd * 0.2f, side * wd * 0.52f + std::sin(a) * wd * 0.2f}, 0.03f, Shade(s.base, 0.55f));
+            }
+        }
+    }
+    // Stowage bins along the fenders of the cold-war tanks.
+    if (m.coldWar && m.kind != Kind::APC) {
+        for (float side : {-1.0f, 1.0f})
+            for (int k = 0; k < 3; ++k)
+                p.FillRoundRect(r + hl * (0.3f + k * 0.18f), side > 0 ? wd - 0.02f : -wd - tw * 0.3f + 0.02f, hl * 0.15f, tw * 0.3f, 0.04f, SurfacePaint(s, 0.9f, seed));
+    }
     // National marking on the engine deck for aircraft to see.
     float ms = std::clamp(wd * 0.9f, 0.5f, 1.2f);
     if (s.marking == Marking::WhiteStar || s.marking == Marking::UnStar)
         DrawMarking(p, s.marking, dx + deckLen * 0.5f, 0, ms * 1.1f);
-    else if (s.marking != Marking::None)
+    else if (s.marking != Marking::None && s.marking != Marking::RedStar && s.marking != Marking::NkStar)
         DrawMarking(p, s.marking, r + hl * 0.12f, 0, ms * 0.55f);
 }
 
@@ -316,7 +339,12 @@ void TurretTop(Painter& p, const TankModel& m, const TankGeometry& g, const Pain
         // Shield, cradle and barrel.
         Barrel(p, m, g, 0.0f);
         p.FillRect(-0.9f, -0.22f, 1.2f, 0.44f, Shade(s.base, 0.75f));
-        p.FillPoly({{0.25f, -h}, {0.4f, -h * 0.3f}, {0.4f, h * 0.3f}, {0.25f, h}, {0.12f, h}, {0.12f, -h}}, SurfacePaint(s, 1.05f, seed));
+        std::vector<Vec2> shield = {{0.3f, -h}, {0.5f, -h * 0.35f}, {0.5f, h * 0.35f}, {0.3f, h}, {0.16f, h}, {0.16f, -h}};
+        p.FillPoly(shield, Solid(kOutline));
+        p.Push();
+        p.Scale(0.92f, 0.94f);
+        p.FillPoly(shield, SurfacePaint(s, 1.1f, seed));
+        p.Pop();
         p.FillRect(-0.5f, -0.3f, 0.5f, 0.14f, kSteel);
         return;
     }
@@ -376,7 +404,7 @@ void TurretTop(Painter& p, const TankModel& m, const TankGeometry& g, const Pain
     p.FillEllipse(-tl * 0.42f, h * 0.62f, 0.04f, 0.04f, kDark);  // antenna base
     if (m.turret == TurretForm::Centurion || m.turret == TurretForm::Tiger2 || m.turret == TurretForm::Cast) {
         // Stowage bin on the bustle.
-        float bx = (m.turret == TurretForm::Tiger2 ? -tl * 0.7f : -tl * 0.68f);
+        float bx = m.turret == TurretForm::Tiger2 ? -tl * 0.7f : m.turret == TurretForm::Cast ? -tl * 0.56f : -tl * 0.66f;
         p.FillRoundRect(bx, -h * 0.7f, tl * 0.12f, h * 1.4f, 0.04f, Shade(s.base, 0.8f));
     }
     if (m.coldWar && m.maker != Maker::USSR) {
@@ -392,18 +420,28 @@ void CarriageTop(Painter& p, const TankModel& m, const TankGeometry& g, const Pa
     float hl = g.hullLength, W = g.hullWidth;
     Paint metal = SurfacePaint(s, 0.95f, seed);
     if (m.number == 65) {
-        // Cruciform platform with four outriggers and levelling pads.
-        p.FillRect(-hl / 2, -0.25f, hl, 0.5f, metal);
-        p.FillRect(-0.25f, -W / 2, 0.5f, W, metal);
-        for (Vec2 pad : {Vec2{-hl / 2, 0}, Vec2{hl / 2, 0}, Vec2{0, -W / 2}, Vec2{0, W / 2}})
-            p.FillEllipse(pad.x, pad.y, 0.25f, 0.25f, Shade(s.base, 0.7f));
-        p.FillEllipse(0, 0, 0.75f, 0.75f, Shade(s.base, 0.8f));
+        // Cruciform platform: fore and aft beams, two side outriggers with
+        // levelling pads, the pedestal in the middle.
+        float arm = hl * 0.42f, side = W * 0.45f;
+        p.FillRect(-arm, -0.18f, 2 * arm, 0.36f, metal);
+        p.FillRect(-0.18f, -side, 0.36f, 2 * side, metal);
+        for (Vec2 pad : {Vec2{-arm, 0}, Vec2{arm, 0}, Vec2{0, -side}, Vec2{0, side}}) {
+            p.FillEllipse(pad.x, pad.y, 0.26f, 0.26f, Shade(s.base, 0.55f));
+            p.FillEllipse(pad.x, pad.y, 0.18f, 0.18f, Shade(s.base, 0.8f));
+        }
+        p.FillEllipse(0, 0, 0.6f, 0.6f, Shade(s.base, 0.6f));
+        p.FillEllipse(0, 0, 0.5f, 0.5f, SurfacePaint(s, 1.05f, seed));
+        // Ammunition boxes beside the gun.
+        p.FillRect(-arm * 0.7f, side * 0.45f, 0.5f, 0.3f, Rgb(70, 66, 50));
+        p.FillRect(-arm * 0.7f + 0.6f, side * 0.45f, 0.5f, 0.3f, Rgb(70, 66, 50));
     } else {
         // Box trail with the round firing platform under the wheels.
-        p.FillEllipse(0.2f, 0, W * 0.45f, W * 0.45f, Rgb(76, 66, 52, 0.8f));
-        p.FillPoly({{0.2f, -0.35f}, {-hl / 2, -0.12f}, {-hl / 2, 0.12f}, {0.2f, 0.35f}}, metal);
-        for (float side : {-1.0f, 1.0f}) p.FillRoundRect(-0.3f, side * (W * 0.3f) - 0.15f, 0.9f, 0.3f, 0.1f, kRubber);
-        p.FillRect(-hl / 2 - 0.1f, -0.3f, 0.25f, 0.6f, Shade(s.base, 0.7f));
+        p.FillEllipse(0.1f, 0, W * 0.32f, W * 0.32f, Rgb(76, 66, 52, 0.85f));
+        p.FillRing(0.1f, 0, W * 0.3f, W * 0.32f, Rgb(50, 44, 36));
+        p.FillPoly({{0.2f, -0.3f}, {-hl * 0.5f, -0.1f}, {-hl * 0.5f, 0.1f}, {0.2f, 0.3f}}, metal);
+        for (float sd : {-1.0f, 1.0f}) p.FillRoundRect(-0.35f, sd * (W * 0.26f) - 0.12f, 0.75f, 0.24f, 0.08f, kRubber);
+        p.Line({0, -W * 0.26f}, {0, W * 0.26f}, 0.12f, kSteel);
+        p.FillRect(-hl * 0.5f - 0.1f, -0.28f, 0.25f, 0.56f, Shade(s.base, 0.7f));
     }
     (void)seed;
 }
@@ -547,8 +585,19 @@ void SideBody(Painter& p, const TankModel& m, const TankGeometry& g, const Paint
         int plates = std::max(3, static_cast<int>(hl * 0.86f / 0.95f));
         for (int i = 1; i < plates; ++i) p.FillRect(x0 + hl * 0.06f + hl * 0.86f * i / plates, sy0, 0.03f, sy1 - sy0, Shade(s.base, 0.55f));
     }
+    if (m.number == 112 || m.number == 302) {
+        // The 75 mm gun in its sponson on the right of the hull.
+        float sy = (th + hh) * 0.5f + 0.1f, bx = x1 - hl * 0.22f;
+        p.FillRect(bx, sy - 0.07f, 2.2f, 0.14f, LinearGradient({0, sy + 0.07f}, Rgb(130, 128, 118), {0, sy - 0.07f}, Rgb(46, 46, 44)));
+        p.FillEllipse(bx, sy, 0.3f, 0.3f, SurfacePaint(s, 1.1f, seed));
+    }
+    // Stowage boxes on the fenders, a vision block at the driver's place.
+    p.FillRoundRect(x0 + hl * 0.12f, th * 0.95f, hl * 0.14f, 0.22f, 0.03f, SurfacePaint(s, 0.9f, seed));
+    p.FillRect(x0 + hl * 0.12f, th * 0.95f + 0.2f, hl * 0.14f, 0.03f, Shade(s.base, 0.6f));
+    if (m.kind == Kind::Panzer) p.FillRect(x1 - hl * 0.3f, hh - 0.24f, 0.22f, 0.07f, Rgb(30, 34, 36));
     // Details: headlight, exhaust, tow cable, hull marking.
-    p.FillRoundRect(x1 - hl * 0.16f, hh, 0.18f, 0.12f, 0.04f, kSteel);
+    bool slopedFront = m.hull == HullForm::Sloped || m.hull == HullForm::Pike || m.hull == HullForm::Apc || m.hull == HullForm::Cast;
+    p.FillRoundRect(x1 - hl * (slopedFront ? 0.27f : 0.12f), hh - 0.02f, 0.18f, 0.12f, 0.04f, kSteel);
     p.FillRoundRect(x0 - 0.08f, hh - 0.5f, 0.16f, 0.3f, 0.05f, kDark);
     p.Line({x0 + hl * 0.15f, hh - 0.12f}, {x1 - hl * 0.35f, hh - 0.12f}, 0.05f, Rgb(70, 64, 56));
     float markX = (m.kind == Kind::Jagdpanzer) ? x0 + hl * 0.22f : x0 + hl * 0.25f;
@@ -612,7 +661,7 @@ void SideBody(Painter& p, const TankModel& m, const TankGeometry& g, const Paint
         float ht = top - tb;
         for (int i = 0; i <= 20; ++i) {
             float a = 3.14159265f * i / 20;
-            float c = std::cos(a), sn = std::sin(a);
+            float c = std::cos(a), sn = std::max(0.0f, std::sin(a));
             float rx = c > 0 ? (front - tx) : (tx - rear);
             float ex = (m.turret == TurretForm::Dome) ? 1.0f : 0.6f;
             tur.push_back({tx + rx * c, tb + ht * std::pow(sn, ex)});
@@ -636,8 +685,12 @@ void SideBody(Painter& p, const TankModel& m, const TankGeometry& g, const Paint
     p.FillPoly(tur, SurfacePaint(s, 1.05f, seed));
     p.FillPoly(tur, LinearGradient({0, top}, Rgb(255, 255, 255, 0.16f), {0, tb}, Rgb(0, 0, 0, 0.22f)));
     p.Pop();
-    // Mantlet.
+    // Mantlet, and vision port and pistol port on the turret side.
     p.FillRoundRect(front - 0.12f, gunY - 0.26f, 0.3f, 0.52f, 0.08f, SurfacePaint(s, 1.15f, seed));
+    if (m.turret != TurretForm::Open) {
+        p.FillRect(tx + tl * 0.05f, gunY + 0.12f, 0.2f, 0.06f, Rgb(30, 34, 36));
+        p.FillEllipse(tx - tl * 0.35f, gunY - 0.05f, 0.06f, 0.06f, Shade(s.base, 0.5f));
+    }
     // Cupola on the roof.
     if (m.turret != TurretForm::Open) {
         float cxp = tx - tl * 0.18f;
