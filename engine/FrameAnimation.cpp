@@ -14,8 +14,8 @@ void FrameAnimation::Play() {
   playing_ = !frames.empty();
   index_ = 0;
   elapsed_ = 0.0f;
+  playTime_ = Time::timeAsDouble();
   Show();
-  if (playing_) ReachedFrame();
 }
 
 void FrameAnimation::Show() {
@@ -23,22 +23,28 @@ void FrameAnimation::Show() {
   if (auto* sr = GetComponent<SpriteRenderer>()) sr->sprite = frames[static_cast<std::size_t>(index_)];
 }
 
-void FrameAnimation::ReachedFrame() {
-  if (index_ != static_cast<int>(frames.size()) - 1) return;
-  if (!loop) playing_ = false;
-  if (onLastFrame) onLastFrame();
-}
-
 void FrameAnimation::Update() {
   if (!playing_ || frames.empty()) return;
+  // The frame that started the animation shows frame 0 for a whole frame time from now on.
+  if (Time::timeAsDouble() == playTime_) return;
   float step = frameTime > 1e-4f ? frameTime : 1e-4f;
   elapsed_ += Time::deltaTime();
-  // Long frames may pass several animation frames; each last frame still calls the hook.
+  // Long frames may pass several animation frames; each end of the animation still calls the hook.
+  int last = static_cast<int>(frames.size()) - 1;
   while (playing_ && elapsed_ >= step) {
     elapsed_ -= step;
-    index_ = index_ + 1 < static_cast<int>(frames.size()) ? index_ + 1 : 0;
-    Show();
-    ReachedFrame();
+    if (index_ < last) {
+      ++index_;
+      Show();
+      continue;
+    }
+    if (loop) {
+      index_ = 0;
+      Show();
+    } else {
+      playing_ = false;
+    }
+    if (onLastFrame) onLastFrame();
   }
 }
 

@@ -9,10 +9,10 @@
 namespace engine {
 
 // Plays a list of sprites on the SpriteRenderer of its object, one every
-// frameTime seconds of game time. A looping animation starts over after the
-// last frame; one that does not loop stays on its last frame and stops.
-// onLastFrame runs each time the last frame comes up (an explosion removes
-// itself there).
+// frameTime seconds of game time. onLastFrame runs when the last frame has
+// had its time (an explosion removes itself there, after its last picture
+// was seen). Then a looping animation starts over; one that does not loop
+// stays on its last frame and stops.
 class FrameAnimation : public Component {
  public:
   std::vector<SpritePtr> frames;
@@ -34,10 +34,10 @@ class FrameAnimation : public Component {
 
  private:
   void Show();
-  void ReachedFrame();
   bool playing_ = false;
   int index_ = 0;
   float elapsed_ = 0.0f;
+  double playTime_ = -1.0;
 };
 
 }  // namespace engine

@@ -236,35 +236,46 @@ TEST_F(DrawFrame, SoftwareFramesAreIdenticalRunAfterRun) {
   EXPECT_FALSE(Screenshot::Save("/no/such/folder/shot.png"));
 }
 
-TEST_F(DrawFrame, FrameAnimationStepsFramesAndCallsItsHookOnTheLast) {
+TEST_F(DrawFrame, FrameAnimationStepsFramesAndCallsItsHookWhenTheLastFrameEnds) {
   GameObject* o = GameObject::Create("Explosion");
   auto* sr = o->AddComponent<SpriteRenderer>();
   auto* anim = o->AddComponent<FrameAnimation>();
   SpritePtr f0 = HalfSprite(Color::Red(), Color::Red(), "f0"), f1 = HalfSprite(Color::Green(), Color::Green(), "f1"),
             f2 = HalfSprite(Color::Blue(), Color::Blue(), "f2");
   anim->frames = {f0, f1, f2};
-  anim->frameTime = 0.1f;
+  anim->frameTime = 0.125f;  // two game frames of 1/16 s each
   anim->loop = false;
-  int lastFrames = 0;
-  anim->onLastFrame = [&] { ++lastFrames; };
+  std::vector<int> hookFrames;
+  int step = 0;
+  anim->onLastFrame = [&] { hookFrames.push_back(step); };
   std::vector<const Sprite*> shown;
-  for (int i = 0; i < 30; ++i) {
-    Runtime::StepFrame(0.05f);
+  for (step = 1; step <= 12; ++step) {
+    Runtime::StepFrame(0.0625f);
     shown.push_back(sr->sprite.get());
   }
-  // Started on frame 0, 0.1 s per frame, then stays on the last one.
-  EXPECT_EQ(shown[0], f0.get());
-  EXPECT_EQ(shown[2], f1.get());
-  EXPECT_EQ(shown[4], f2.get());
-  EXPECT_EQ(shown.back(), f2.get());
-  EXPECT_EQ(lastFrames, 1);
+  // Frame 0 from the start, then 1 and 2 every 0.125 s; the last frame is shown its
+  // whole time before the hook runs, and stays after it.
+  std::vector<const Sprite*> expected = {f0.get(), f0.get(), f1.get(), f1.get(), f2.get(), f2.get(),
+                                         f2.get(), f2.get(), f2.get(), f2.get(), f2.get(), f2.get()};
+  EXPECT_EQ(shown, expected);
+  EXPECT_EQ(hookFrames, (std::vector<int>{7}));
   EXPECT_FALSE(anim->IsPlaying());
 
+  // Looping, started between frames: the hook runs at the end of every round of
+  // 0.375 s, and the animation goes on from frame 0.
+  hookFrames.clear();
   anim->loop = true;
   anim->Play();
-  for (int i = 0; i < 12; ++i) Runtime::StepFrame(0.05f);  // 0.6 s: two whole loops
-  EXPECT_EQ(lastFrames, 3);
+  for (step = 1; step <= 12; ++step) Runtime::StepFrame(0.0625f);
+  EXPECT_EQ(hookFrames, (std::vector<int>{6, 12}));
   EXPECT_TRUE(anim->IsPlaying());
+  EXPECT_EQ(sr->sprite, f0);
+
+  // A hook that destroys the effect: the object is gone after that frame.
+  ObjectHandle handle = o;
+  anim->onLastFrame = [o] { Object::Destroy(o); };
+  for (int i = 0; i < 6; ++i) Runtime::StepFrame(0.0625f);
+  EXPECT_FALSE(handle);
 }
 
 TEST_F(DrawFrame, NineSliceKeepsCornersAndAspectFitKeepsShape) {
