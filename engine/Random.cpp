@@ -1,9 +1,13 @@
 #include "engine/Random.h"
 
+#include <utility>
+
 namespace engine {
 
 namespace {
 Random::State g_state{};
+std::function<int(int, int)> g_pick;
+std::function<float()> g_value;
 
 std::uint64_t SplitMix64(std::uint64_t& x) {
   std::uint64_t z = (x += 0x9E3779B97F4A7C15ull);
@@ -44,6 +48,10 @@ std::uint32_t Random::NextUInt() {
 
 int Random::Range(int lo, int hi) {
   if (hi <= lo) return lo;
+  if (g_pick) {
+    const int v = g_pick(lo, hi);
+    return v < lo ? lo : (v >= hi ? hi - 1 : v);
+  }
   const std::uint32_t span = static_cast<std::uint32_t>(static_cast<std::int64_t>(hi) - lo);
   // Lemire's multiply-and-reject: no modulo bias, same result everywhere.
   std::uint64_t m = static_cast<std::uint64_t>(NextUInt()) * span;
@@ -59,6 +67,11 @@ int Random::Range(int lo, int hi) {
 }
 
 float Random::Value() {
+  if (g_value) {
+    const float v = g_value();
+    if (!(v > 0.0f)) return 0.0f;  // also NaN
+    return v < 1.0f ? v : 0.99999994f;
+  }
   // The top 24 bits give every float in [0, 1) with spacing 2^-24.
   return static_cast<float>(NextUInt() >> 8) * (1.0f / 16777216.0f);
 }
@@ -67,6 +80,16 @@ float Random::Range(float lo, float hi) {
   if (!(hi > lo)) return lo;
   const float v = lo + (hi - lo) * Value();
   return v < hi ? v : lo;  // rounding can reach hi for wide ranges
+}
+
+void Random::SetOverride(std::function<int(int, int)> pick, std::function<float()> value) {
+  g_pick = std::move(pick);
+  g_value = std::move(value);
+}
+
+void Random::ClearOverride() {
+  g_pick = nullptr;
+  g_value = nullptr;
 }
 
 Random::State Random::GetState() { return g_state; }

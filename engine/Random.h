@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 namespace engine {
 
@@ -28,6 +29,13 @@ class Random {
   using State = std::array<std::uint32_t, 4>;
   static State GetState();
   static void SetState(const State& state);
+
+  // Test double: while set, Range(int, int) returns what `pick` returns
+  // (clamped into [lo, hi)) and Value() / Range(float, float) use `value`
+  // (clamped into [0, 1)); the generator is not advanced. Either may be
+  // empty. Cleared by ClearOverride and by Runtime::Reset.
+  static void SetOverride(std::function<int(int lo, int hi)> pick, std::function<float()> value = {});
+  static void ClearOverride();
 };
 
 }  // namespace engine

@@ -443,6 +443,7 @@ void World::Reset() {
   pendingScene.clear();
   PhysicsWorld::Get().Reset();
   Time::Reset();
+  Random::ClearOverride();
   Random::InitState(Random::kDefaultSeed);
 }
 

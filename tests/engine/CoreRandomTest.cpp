@@ -84,3 +84,26 @@ TEST(CoreRandom, FloatsStayInTheirRange) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CoreRandom, OverrideForcesPicksWithoutMovingTheSequence) {
+  Random::InitState(11);
+  const Random::State before = Random::GetState();
+  Random::SetOverride([](int, int hi) { return hi + 5; }, [] { return 2.0f; });
+  EXPECT_EQ(Random::Range(0, 3), 2);  // clamped to the last value of the range
+  EXPECT_LT(Random::Value(), 1.0f);
+  EXPECT_GE(Random::Range(1.0f, 2.0f), 1.0f);
+  Random::SetOverride([](int lo, int) { return lo; });
+  EXPECT_EQ(Random::Range(4, 9), 4);
+  EXPECT_EQ(Random::GetState(), before);
+  Random::ClearOverride();
+  Random::InitState(11);
+  const int expected = Random::Range(0, 1000);
+  Random::InitState(11);
+  Random::SetOverride([](int, int hi) { return hi - 1; });
+  Random::ClearOverride();
+  EXPECT_EQ(Random::Range(0, 1000), expected);
+}
+
+}  // namespace
