@@ -7,7 +7,7 @@ namespace art {
 
 namespace {
 
-constexpr float kMargin = 3.0f;  // transparent pixels around each picture
+constexpr float kMargin = 2.0f;  // transparent pixels around each picture
 
 const Color kOutline = Rgb(24, 24, 22, 0.85f);
 const Color kSteel = Rgb(60, 60, 58);
@@ -743,8 +743,8 @@ TankSprites DrawBattleTank(const TankModel& m, const PaintScheme& s, float ppm) 
     TankGeometry g = GeometryOf(m);
     uint32_t seed = SeedOf(m, s);
     TankSprites out;
-    float hw = g.hullWidth / 2 + 0.1f;
-    Extent hullE{-g.hullLength / 2 - 0.15f, g.hullLength / 2 + 0.15f, -hw, hw};
+    float hw = g.hullWidth / 2 + 0.03f;
+    Extent hullE{-g.hullLength / 2 - 0.08f, g.hullLength / 2 + 0.08f, -hw, hw};
     if (m.number == 112 || m.number == 302) hullE.maxX = g.hullLength / 2 + 1.2f, hullE.minX = -hullE.maxX;
     out.hull = Render(hullE, ppm, [&](Painter& p) {
         if (m.kind == Kind::AntitankGun) CarriageTop(p, m, g, s, seed);

@@ -1,0 +1,81 @@
+// The engine loads the generated sheets the way the game does, and the
+// pictures it gets are real drawings: not blank, with their pivots on the
+// vehicle.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/SpriteSheet.h"
+#include "engine/Texture.h"
+
+namespace {
+
+// Share of the sprite's rectangle that is not transparent.
+float Coverage(const engine::Sprite& s) {
+    const auto& px = s.GetTexture()->Pixels();
+    const auto& r = s.TextureRect();
+    int opaque = 0, total = 0;
+    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y)
+        for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x) {
+            ++total;
+            if (px.GetPixel(x, y).a > 0.5f) ++opaque;
+        }
+    return total ? float(opaque) / total : 0.0f;
+}
+
+// Alpha at the pivot; the pivot is normalised with (0, 0) at the bottom-left.
+float AlphaAtPivot(const engine::Sprite& s) {
+    const auto& r = s.TextureRect();
+    int x = static_cast<int>(r.x + s.PivotX() * r.width);
+    int y = static_cast<int>(r.y + (1.0f - s.PivotY()) * r.height);
+    return s.GetTexture()->Pixels().GetPixel(x, y).a;
+}
+
+class EngineLoadsArt : public ::testing::Test {
+protected:
+    void SetUp() override { engine::SpriteSheet::ClearCache(); }
+    void TearDown() override { engine::SpriteSheet::ClearCache(); }
+};
+
+}  // namespace
+
+TEST_F(EngineLoadsArt, TankViewsAreDrawnNotBlank) {
+    for (const std::string path : {"Panzer_Side1", "Panzer_Top3", "Panzer_SideUSSR", "Panzer_TopUSA", "BattlefieldColdwar_Top"}) {
+        auto sprites = engine::SpriteSheet::LoadAll(path);
+        ASSERT_FALSE(sprites.empty()) << path;
+        for (const auto& s : sprites) {
+            float c = Coverage(*s);
+            EXPECT_GT(c, 0.2f) << path << ": " << s->Name() << " is almost empty";
+            EXPECT_LT(c, 0.98f) << path << ": " << s->Name() << " is a filled box";
+        }
+    }
+}
+
+TEST_F(EngineLoadsArt, BattleTanksHaveTheirPivotsOnHullAndTurret) {
+    auto sprites = engine::SpriteSheet::LoadAll("Battle/Tanks_EnemyAllies");
+    ASSERT_FALSE(sprites.empty());
+    int turrets = 0;
+    for (const auto& s : sprites) {
+        EXPECT_GT(AlphaAtPivot(*s), 0.5f) << s->Name() << ": pivot off the picture";
+        if (s->Name().rfind("Panzer_Turret", 0) == 0) ++turrets;
+        EXPECT_FLOAT_EQ(s->PixelsPerUnit(), 160.0f) << s->Name();
+    }
+    EXPECT_GT(turrets, 0);
+    // A Tiger is about a metre longer than a Panzer IV: 8 metres a world unit.
+    auto tiger = engine::SpriteSheet::Find(sprites, "Panzer_Hull9_v2");
+    auto four = engine::SpriteSheet::Find(sprites, "Panzer_Hull4_v2");
+    ASSERT_TRUE(tiger && four);
+    EXPECT_GT(tiger->WorldHeight(), four->WorldHeight());
+    EXPECT_NEAR(tiger->WorldWidth(), 3.71f / 8.0f, 0.06f);
+}
+
+TEST_F(EngineLoadsArt, SinglePicturesAndSkinLoadByPath) {
+    auto icon = engine::SpriteSheet::Load("iconTank");
+    ASSERT_TRUE(icon);
+    EXPECT_GT(Coverage(*icon), 0.3f);
+    auto skin = engine::SpriteSheet::LoadAll("UI/Skin");
+    auto button = engine::SpriteSheet::Find(skin, "Button");
+    ASSERT_TRUE(button);
+    EXPECT_GT(Coverage(*button), 0.9f);
+}
