@@ -53,11 +53,19 @@ void DrawWorld(DrawContext& ctx) {
   std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
   if (cameras.empty()) return;
 
-  std::vector<SpriteRenderer*> sprites;
+  // Draw order: sorting order, then depth (the camera looks along +z, so larger z is
+  // farther and drawn first), then creation order.
+  struct Entry {
+    SpriteRenderer* sr;
+    float z;
+  };
+  std::vector<Entry> sprites;
   for (SpriteRenderer* sr : FindObjectsOfType<SpriteRenderer>())
-    if (sr->IsEnabled() && sr->sprite && sr->color.A8() > 0) sprites.push_back(sr);
-  std::stable_sort(sprites.begin(), sprites.end(),
-                   [](const SpriteRenderer* a, const SpriteRenderer* b) { return a->sortingOrder < b->sortingOrder; });
+    if (sr->IsEnabled() && sr->sprite && sr->color.A8() > 0) sprites.push_back({sr, sr->GetTransform()->GetPosition().z});
+  std::stable_sort(sprites.begin(), sprites.end(), [](const Entry& a, const Entry& b) {
+    if (a.sr->sortingOrder != b.sr->sortingOrder) return a.sr->sortingOrder < b.sr->sortingOrder;
+    return a.z > b.z;
+  });
 
   float targetH = static_cast<float>(ctx.Height());
   float scaleX = static_cast<float>(ctx.Width()) / static_cast<float>(kCanvasWidth);
@@ -70,7 +78,7 @@ void DrawWorld(DrawContext& ctx) {
     ctx.FillRect(vpDown, Color(cam->backgroundColor.r, cam->backgroundColor.g, cam->backgroundColor.b, 1.0f));
     Vector3 cp = cam->GetTransform()->GetPosition();
     float s = cam->PixelsPerUnit() * scaleY;
-    for (SpriteRenderer* sr : sprites) DrawSprite(ctx, *sr, vpDown, cp.x, cp.y, s);
+    for (const Entry& e : sprites) DrawSprite(ctx, *e.sr, vpDown, cp.x, cp.y, s);
   }
   ctx.SetClip(std::nullopt);
 }

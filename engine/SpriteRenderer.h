@@ -7,8 +7,8 @@
 namespace engine {
 
 // Draws a sprite in the world at its object's position, rotation and scale,
-// tinted by colour (alpha included). Higher sortingOrder draws on top; equal
-// orders draw in creation order. Nothing is drawn without a sprite, while the
+// tinted by colour (alpha included). Higher sortingOrder draws on top; within
+// one order a smaller z (nearer the camera) draws on top, then the later made. Nothing is drawn without a sprite, while the
 // component is disabled or while its object is inactive.
 class SpriteRenderer : public Component {
  public:

@@ -62,6 +62,12 @@ TEST_F(DrawFrame, SpritesLandWhereTheCameraLooksInSortingOrder) {
   // Two sprites on one spot: the higher order wins although it was made first.
   MakeSprite("Top", HalfSprite(Color::White(), Color::White(), "white"), -1, -1, 5);
   MakeSprite("Bottom", HalfSprite(Color::Black(), Color::Black(), "black"), -1, -1, 1);
+  // Same order: nearer the camera (smaller z) on top, then the one made later.
+  MakeSprite("Far", HalfSprite(Color::Black(), Color::Black(), "far"), 2, 2, 3)->GetTransform()->SetPosition({2, 2, 1});
+  MakeSprite("Near", HalfSprite(Color::White(), Color::White(), "near"), 2, 2, 3)->GetTransform()->SetPosition({2, 2, -1});
+  MakeSprite("Level", HalfSprite(Color::Black(), Color::Black(), "level"), 2, 2, 3);
+  MakeSprite("MadeFirst", HalfSprite(Color::Green(), Color::Green(), "first"), -2, 3, 0);
+  MakeSprite("MadeSecond", HalfSprite(Color::Red(), Color::Red(), "second"), -2, 3, 0);
   // Off, inactive and transparent sprites draw nothing.
   MakeSprite("Off", redGreen, 2, -2)->SetEnabled(false);
   MakeSprite("Hidden", redGreen, -2, 2)->GetGameObject()->SetActive(false);
@@ -76,7 +82,9 @@ TEST_F(DrawFrame, SpritesLandWhereTheCameraLooksInSortingOrder) {
   EXPECT_EQ(At(b, 504 + 36, 432), Color::Green());
   EXPECT_EQ(At(b, 504 - 80, 432), Color::Blue());  // just outside its left edge
   EXPECT_EQ(At(b, 360 - 144, 720 + 144), Color::White());
-  EXPECT_EQ(At(b, 360 + 288, 720 + 288), Color::Blue());  // "Off"
+  EXPECT_EQ(At(b, 360 + 288, 720 - 288), Color::White());  // "Near" over "Level" over "Far"
+  EXPECT_EQ(At(b, 360 - 288, 720 - 432), Color::Red());    // the second made of two alike
+  EXPECT_EQ(At(b, 360 + 288, 720 + 288), Color::Blue());   // "Off"
   EXPECT_EQ(At(b, 360 - 288, 720 - 288), Color::Blue());  // "Hidden"
   EXPECT_EQ(At(b, 360, 720), Color::Blue());              // "Clear"
   Color ghost = At(b, 360, 720 + 432);
