@@ -3,22 +3,26 @@
 // triggers, plus the battle display.
 //   BM_SimulationStep: one whole frame of game logic and physics (Runtime::StepFrame).
 //   BM_SoftwareFrame:  drawing that scene with the software renderer.
+//   BM_MenuFrame:      drawing a tank list screen: 30 slots of labels and pictures in a scrolling list.
 // Each reports "budget_%": the share of the 16.7 ms frame budget one step or
 // one frame costs. Aims: a step under 0.5 ms (3 %), a software frame under 5 ms (30 %).
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
 #include <memory>
 #include <string>
 
 #include "engine/BoxCollider2D.h"
+#include "engine/Button.h"
 #include "engine/Camera.h"
 #include "engine/CircleCollider2D.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Renderer.h"
 #include "engine/Rigidbody2D.h"
+#include "engine/ScrollRect.h"
 #include "engine/Runtime.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
@@ -163,6 +167,52 @@ void BM_SoftwareFrame(benchmark::State& state) {
   Runtime::Reset();
 }
 BENCHMARK(BM_SoftwareFrame)->Unit(benchmark::kMicrosecond);
+
+// A shop-like screen: header, a list of 30 slots (name, summary, price, picture, marker), a dialog closed.
+void BuildMenuScene() {
+  Runtime::Reset();
+  GameObject* canvas = UiFactory::CreateCanvas();
+  UiFactory::CreateImage(canvas, "Background", UiRect::Fill(), nullptr, Color(0.2f, 0.22f, 0.18f));
+  UiFactory::CreateText(canvas, "TextDataPoint", UiRect::Centered(-150, 660, 300, 60), "1,234,567", 36);
+  UiFactory::CreateText(canvas, "TextDataTecLvl", UiRect::Centered(150, 660, 300, 60), "185", 36);
+  SpritePtr side = MakeSprite("side", 128, 64, Color(0.4f, 0.45f, 0.3f, 1), Color(0.2f, 0.2f, 0.2f, 1));
+  ScrollRect* list = UiFactory::CreateScrollView(canvas, "List", UiRect::Centered(0, -60, 700, 1200), 30 * 150.0f);
+  for (int k = 1; k <= 30; ++k) {
+    char name[32];
+    std::snprintf(name, sizeof name, "PanzerButton%02d", k);
+    UiRect r = UiRect::AnchoredAt({0.5f, 1}, {0, -150.0f * static_cast<float>(k - 1)}, {680, 140});
+    GameObject* slot = UiFactory::CreateButton(list->GetContent()->GetGameObject(), name, r, "")->GetGameObject();
+    UiFactory::CreateText(slot, "TextName", UiRect::Centered(80, 40, 420, 50), "Pz.Kpfw. IV Ausf. H", 30,
+                          TextAnchor::MiddleLeft);
+    UiFactory::CreateText(slot, "TextSpec", UiRect::Centered(80, 0, 420, 40), "HP 420  Pen 110  Spd 38.0", 24,
+                          TextAnchor::MiddleLeft);
+    UiFactory::CreateText(slot, "TextPrice", UiRect::Centered(80, -40, 420, 40), "13,500P", 26, TextAnchor::MiddleRight);
+    UiFactory::CreateImage(slot, "Image", UiRect::Centered(-230, 0, 200, 100), side);
+    UiFactory::CreateImage(slot, "CheckImage", UiRect::Centered(300, 40, 40, 40), nullptr, Color::Red());
+  }
+  UiFactory::CreateDialog(canvas, "OKDialog", "Purchased!");
+  Runtime::StepFrame(kStep);
+}
+
+void BM_MenuFrame(benchmark::State& state) {
+  BuildMenuScene();
+  auto renderer = Renderer::CreateSoftware();
+  if (!renderer) {
+    state.SkipWithError("no software renderer");
+    return;
+  }
+  renderer->DrawFrame();
+  double total = 0;
+  for (auto _ : state) {
+    auto t0 = std::chrono::steady_clock::now();
+    renderer->DrawFrame();
+    total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  }
+  ReportBudget(state, total);
+  renderer.reset();
+  Runtime::Reset();
+}
+BENCHMARK(BM_MenuFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
