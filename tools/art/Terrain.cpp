@@ -42,19 +42,42 @@ Image DrawTerrain(TerrainKind kind, bool coldWar, uint32_t seed, int w, int h) {
             img.Set(x, y, c);
         }
     Painter p(img);
-    // A track or road running up the map, worn by wheels.
+    // A track or road running up the map, worn by wheels. It leaves the top
+    // where it enters the bottom, so stacked sub-maps join.
     float roadX = w * (0.3f + 0.4f * (Hash32(seed) % 100) / 100.0f);
-    std::vector<Vec2> road;
-    for (int i = 0; i <= 24; ++i) {
-        float t = float(i) / 24;
-        road.push_back({roadX + std::sin(t * 5.0f + seed % 7) * w * 0.08f, t * h});
-    }
+    float phase = (Hash32(seed + 1) % 628) / 100.0f;
+    auto centre = [&](float t) { return roadX + std::sin(6.2831853f * t + phase) * w * 0.08f; };
+    auto strip = [&](float off, float halfW, Color c) {
+        std::vector<Vec2> left, right;
+        for (int i = 0; i <= 48; ++i) {
+            float t = float(i) / 48;
+            left.push_back({centre(t) + off - halfW, t * h});
+            right.push_back({centre(t) + off + halfW, t * h});
+        }
+        left.insert(left.end(), right.rbegin(), right.rend());
+        p.FillPoly(left, c);
+    };
     float rw = w * 0.12f;
     Color roadC = coldWar && kind == TerrainKind::Ordinary ? Rgb(110, 108, 100, 0.85f) : WithAlpha(g.c, 0.55f);
-    for (size_t i = 0; i + 1 < road.size(); ++i) p.Line(road[i], road[i + 1], rw, roadC);
-    for (float off : {-rw * 0.28f, rw * 0.28f})
-        for (size_t i = 0; i + 1 < road.size(); ++i)
-            p.Line({road[i].x + off, road[i].y}, {road[i + 1].x + off, road[i + 1].y}, rw * 0.1f, Shade(WithAlpha(g.c, 0.5f), 0.7f));
+    strip(0, rw / 2, roadC);
+    for (float off : {-rw * 0.28f, rw * 0.28f}) strip(off, rw * 0.05f, Shade(WithAlpha(g.c, 0.5f), 0.7f));
+    // Tufts of grass, stones or snow drifts.
+    for (int i = 0; i < 260; ++i) {
+        uint32_t r = Hash32(seed * 131 + 7 + i);
+        float x = (r % 1000) / 1000.0f * w, y = ((r / 1000) % 1000) / 1000.0f * h;
+        float sz = w * (0.006f + (r % 5) * 0.002f);
+        if (kind == TerrainKind::Ordinary) {
+            Color tuft = Shade(g.a, (r & 1) ? 0.75f : 1.2f);
+            float k = 0.6f;
+            p.Line({x, y}, {x - sz * k * 0.6f, y - sz * k * 2}, sz * 0.4f, WithAlpha(tuft, 0.45f));
+            p.Line({x, y}, {x + sz * k * 0.5f, y - sz * k * 2.2f}, sz * 0.4f, WithAlpha(tuft, 0.45f));
+            p.Line({x, y}, {x + sz * k * 0.05f, y - sz * k * 2.6f}, sz * 0.4f, WithAlpha(tuft, 0.45f));
+        } else if (kind == TerrainKind::Desert) {
+            p.FillEllipse(x, y, sz * 0.7f, sz * 0.5f, Rgb(150, 130, 100, 0.7f));
+        } else {
+            p.FillEllipse(x, y, sz * 1.6f, sz * 0.7f, Rgb(255, 255, 255, 0.6f));
+        }
+    }
     // Craters and tufts.
     for (int i = 0; i < 14; ++i) {
         uint32_t r = Hash32(seed * 31 + i);
