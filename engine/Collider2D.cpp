@@ -8,7 +8,11 @@ namespace engine {
 
 Collider2D::Collider2D() { PhysicsWorld::Get().AddCollider(this); }
 
-Collider2D::~Collider2D() = default;
+// Normally EngineDetach has already dropped the record; this covers a
+// collider whose construction failed half way.
+Collider2D::~Collider2D() {
+  if (state_ != nullptr) PhysicsWorld::Get().RemoveCollider(this);
+}
 
 void Collider2D::EngineDetach() { PhysicsWorld::Get().RemoveCollider(this); }
 

@@ -10,6 +10,11 @@ namespace engine {
 
 Rigidbody2D::Rigidbody2D() { PhysicsWorld::Get().AddBody(this); }
 
+// Normally EngineDetach has already dropped the record.
+Rigidbody2D::~Rigidbody2D() {
+  if (body_ != nullptr) PhysicsWorld::Get().RemoveBody(this);
+}
+
 void Rigidbody2D::EngineDetach() { PhysicsWorld::Get().RemoveBody(this); }
 
 void Rigidbody2D::SetBodyType(RigidbodyType2D type) {

@@ -24,6 +24,7 @@ enum class RigidbodyType2D {
 class Rigidbody2D final : public Component {
  public:
   Rigidbody2D();
+  ~Rigidbody2D() override;
 
   RigidbodyType2D GetBodyType() const { return bodyType_; }
   void SetBodyType(RigidbodyType2D type);

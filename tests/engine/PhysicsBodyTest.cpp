@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numeric>
+#include <stdexcept>
 
 #include "PhysicsTestSupport.h"
 #include "engine/Mathf.h"
@@ -287,6 +288,25 @@ TEST_F(PhysicsTest, TooFastBodyIsReportedOnce) {
   Steps(3);
   ASSERT_EQ(Log::Lines().size(), 1u);
   EXPECT_TRUE(Log::Contains("fast (Rigidbody2D)"));
+}
+
+}  // namespace
+
+namespace {
+
+// A collider whose own construction fails after the base registered it.
+struct BrokenCollider : Collider2D {
+  BrokenCollider() { throw std::runtime_error("bad template data"); }
+  std::vector<Shape> LocalShapes() const override { return {}; }
+};
+
+TEST_F(PhysicsTest, AColliderThatFailsToConstructLeavesNothingBehind) {
+  GameObject* go = GameObject::Create("crate");
+  EXPECT_THROW(go->AddComponent<BrokenCollider>(), std::runtime_error);
+  EXPECT_EQ(go->GetComponent<Collider2D>(), nullptr);
+  MakeShell("shell", {0, 0}, {0, 0});
+  Steps(2);  // the simulation must not meet the half-made collider
+  EXPECT_TRUE(JournalOf("shell").empty());
 }
 
 }  // namespace
