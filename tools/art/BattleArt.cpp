@@ -250,17 +250,31 @@ std::vector<SheetJob> BattleArtJobs() {
     // Shells, marks and field objects.
     const Color leaf = Rgb(52, 92, 40), snowLeaf = Rgb(70, 96, 76), sandbag = Rgb(170, 150, 106);
     auto objs = std::make_shared<std::vector<Obj>>(std::vector<Obj>{
-        {"Shell_Player", 0.3f, 1.6f, [](Painter& p) { p.FillRoundRect(-0.06f, -0.7f, 0.12f, 1.4f, 0.06f, LinearGradient({0, -0.7f}, Rgb(255, 200, 60, 0), {0, 0.7f}, Rgb(255, 250, 200))); }},
-        {"Shell_Friend", 0.3f, 1.6f, [](Painter& p) { p.FillRoundRect(-0.06f, -0.7f, 0.12f, 1.4f, 0.06f, LinearGradient({0, -0.7f}, Rgb(120, 255, 140, 0), {0, 0.7f}, Rgb(220, 255, 220))); }},
-        {"Shell_Enemy", 0.3f, 1.6f, [](Painter& p) { p.FillRoundRect(-0.06f, -0.7f, 0.12f, 1.4f, 0.06f, LinearGradient({0, -0.7f}, Rgb(255, 60, 30, 0), {0, 0.7f}, Rgb(255, 200, 180))); }},
-        {"Shell_Miss", 0.3f, 1.6f, [](Painter& p) { p.FillRoundRect(-0.05f, -0.7f, 0.1f, 1.4f, 0.05f, LinearGradient({0, -0.7f}, Rgb(200, 200, 200, 0), {0, 0.7f}, Rgb(230, 230, 230, 0.8f))); }},
+        {"Shell_Player", 0.5f, 1.8f, [](Painter& p) {
+             p.FillRoundRect(-0.16f, -0.8f, 0.32f, 1.6f, 0.16f, LinearGradient({0, -0.8f}, Rgb(255, 200, 60, 0), {0, 0.8f}, Rgb(255, 200, 60, 0.45f)));
+             p.FillRoundRect(-0.08f, -0.7f, 0.16f, 1.45f, 0.08f, LinearGradient({0, -0.7f}, Rgb(255, 230, 120, 0), {0, 0.75f}, Rgb(255, 255, 240)));
+         }},
+        {"Shell_Friend", 0.5f, 1.8f, [](Painter& p) {
+             p.FillRoundRect(-0.16f, -0.8f, 0.32f, 1.6f, 0.16f, LinearGradient({0, -0.8f}, Rgb(120, 255, 140, 0), {0, 0.8f}, Rgb(120, 255, 140, 0.45f)));
+             p.FillRoundRect(-0.08f, -0.7f, 0.16f, 1.45f, 0.08f, LinearGradient({0, -0.7f}, Rgb(190, 255, 190, 0), {0, 0.75f}, Rgb(255, 255, 240)));
+         }},
+        {"Shell_Enemy", 0.5f, 1.8f, [](Painter& p) {
+             p.FillRoundRect(-0.16f, -0.8f, 0.32f, 1.6f, 0.16f, LinearGradient({0, -0.8f}, Rgb(255, 70, 40, 0), {0, 0.8f}, Rgb(255, 70, 40, 0.45f)));
+             p.FillRoundRect(-0.08f, -0.7f, 0.16f, 1.45f, 0.08f, LinearGradient({0, -0.7f}, Rgb(255, 150, 120, 0), {0, 0.75f}, Rgb(255, 255, 240)));
+         }},
+        {"Shell_Miss", 0.5f, 1.8f, [](Painter& p) {
+             p.FillRoundRect(-0.07f, -0.7f, 0.14f, 1.45f, 0.07f, LinearGradient({0, -0.7f}, Rgb(210, 210, 210, 0), {0, 0.75f}, Rgb(235, 235, 235, 0.85f)));
+         }},
         {"TreadMark", 0.7f, 0.5f, [](Painter& p) {
              for (float y = -0.2f; y < 0.25f; y += 0.12f) p.FillRect(-0.3f, y, 0.6f, 0.06f, Rgb(50, 40, 30, 0.45f));
          }},
-        {"AntitankMine", 0.5f, 0.5f, [](Painter& p) {
-             p.FillEllipse(0, 0, 0.16f, 0.16f, Rgb(60, 64, 50));
-             p.FillEllipse(0, 0, 0.12f, 0.12f, Rgb(96, 100, 80));
-             p.FillEllipse(0, 0, 0.04f, 0.04f, Rgb(30, 30, 30));
+        {"AntitankMine", 0.9f, 0.9f, [](Painter& p) {
+             // Drawn larger than life so that the player can spot it while it shows.
+             p.FillEllipse(0.04f, -0.04f, 0.36f, 0.36f, Rgb(0, 0, 0, 0.35f));
+             p.FillEllipse(0, 0, 0.36f, 0.36f, Rgb(40, 44, 34));
+             p.FillEllipse(0, 0, 0.3f, 0.3f, LinearGradient({-0.3f, 0.3f}, Rgb(120, 126, 100), {0.3f, -0.3f}, Rgb(70, 74, 58)));
+             p.FillRing(0, 0, 0.16f, 0.2f, Rgb(50, 54, 42));
+             p.FillEllipse(0, 0, 0.08f, 0.08f, Rgb(180, 40, 30));
          }},
         {"MineCrater", 1.6f, 1.6f, [](Painter& p) {
              p.FillEllipse(0, 0, 0.7f, 0.62f, Rgb(70, 58, 44, 0.8f));

@@ -52,6 +52,9 @@ bool WriteContactSheets(const std::string& dir, const std::vector<SheetJob>& job
             }
             std::sort(fits.begin(), fits.end());
             float pageScale = std::min(1.0f, fits.empty() ? 1.0f : fits[fits.size() / 10]);
+            // Other art is shown each picture at its own best size.
+            bool tanks = job.path.rfind("Panzer_", 0) == 0 || job.path.rfind("Battlefield", 0) == 0;
+            if (!tanks) pageScale = 1e9f;
             for (int k = 0; k < perPage; ++k) {
                 size_t i = static_cast<size_t>(page) * perPage + k;
                 if (i >= sprites.size()) break;
