@@ -94,12 +94,6 @@ std::unique_ptr<Renderer> Renderer::CreateSoftware() {
   return std::unique_ptr<Renderer>(new Renderer(std::move(ctx)));
 }
 
-std::unique_ptr<Renderer> Renderer::CreateForWindow(void* sdlWindow) {
-  auto ctx = DrawContext::CreateForWindow(sdlWindow, kCanvasWidth, kCanvasHeight);
-  if (!ctx) return nullptr;
-  return std::unique_ptr<Renderer>(new Renderer(std::move(ctx)));
-}
-
 void Renderer::DrawScene(DrawContext& ctx) {
   // Outside every viewport (and in the letterbox bands) the screen is black.
   ctx.Clear(Color::Black());
@@ -115,16 +109,10 @@ void Renderer::DrawScene(DrawContext& ctx) {
     g->Draw(ui);
     if (clip) ctx.SetClip(std::nullopt);
   }
-  ctx.ForgetDeadTextures();
 }
 
 void Renderer::DrawFrame() { DrawScene(*ctx_); }
-void Renderer::Present() { ctx_->Present(); }
-Bitmap Renderer::ReadPixels() const { return ctx_->ReadPixels(); }
-
-void Renderer::WindowToCanvas(float windowX, float windowY, float& canvasX, float& canvasY) const {
-  ctx_->WindowToTarget(windowX, windowY, canvasX, canvasY);
-}
+const Bitmap& Renderer::Pixels() const { return ctx_->Pixels(); }
 
 Bitmap Screenshot::Capture() {
   auto r = Renderer::CreateSoftware();

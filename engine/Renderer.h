@@ -11,27 +11,22 @@ class DrawContext;
 
 // Draws whole frames of the current scene: each camera's viewport (its
 // background, then its sprites by sorting order), then every canvas over
-// them. The target is a window (letterboxed to the 720 x 1440 canvas) or a
-// software surface in memory, which gives the same pixels run after run.
+// them, into a 720 x 1440 picture in memory with the software rasteriser:
+// the same pixels run after run. The window shows these pictures.
 class Renderer {
  public:
-  // A software target of the canvas's size.
+  // A renderer with a target of the canvas's size.
   static std::unique_ptr<Renderer> CreateSoftware();
-  // A target on an SDL_Window (passed untyped so game code needs no SDL);
-  // null when no renderer can be made for it.
-  static std::unique_ptr<Renderer> CreateForWindow(void* sdlWindow);
   ~Renderer();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
-  // Draws the current scene into the target (not yet shown).
+  // Draws the current scene into the target.
   void DrawFrame();
-  // Shows the drawn frame in the window (nothing for a software target).
-  void Present();
-  // The pixels drawn last, at the canvas's size for a software target.
-  Bitmap ReadPixels() const;
-  // A window position in pixels to canvas pixels (y down), for the input code.
-  void WindowToCanvas(float windowX, float windowY, float& canvasX, float& canvasY) const;
+  // The pixels drawn last (canvas-sized; read without a copy).
+  const Bitmap& Pixels() const;
+  // A copy of them.
+  Bitmap ReadPixels() const { return Pixels(); }
 
   // Draws the current scene into any draw target (engine-internal).
   static void DrawScene(DrawContext& target);

@@ -9,7 +9,7 @@
 namespace engine {
 
 // A picture that sprites cut rectangles from. Immutable once made; shared by
-// every sprite of its sheet. Each renderer uploads it on first use.
+// every sprite of its sheet.
 class Texture {
  public:
   Texture(std::string path, Bitmap pixels);
@@ -18,7 +18,7 @@ class Texture {
   int Width() const { return pixels_.Width(); }
   int Height() const { return pixels_.Height(); }
   const Bitmap& Pixels() const { return pixels_; }
-  // Unique for the life of the program: renderers key their uploads by it.
+  // Unique for the life of the program.
   std::uint64_t Id() const { return id_; }
 
  private:

@@ -33,7 +33,7 @@ TEST(DrawSoftwareRenderer, DrawsScaledTintedFlippedAndBlendedPixels) {
   ctx->DrawTexture(tex, {0, 0, 2, 2}, {0, 10, 10, 10}, Color(0.5f, 0.5f, 0.5f, 1));
   // Half transparent white over black.
   ctx->FillRect({20, 10, 10, 10}, Color(1, 1, 1, 0.5f));
-  Bitmap px = ctx->ReadPixels();
+  Bitmap px = ctx->Pixels();
   ASSERT_EQ(px.Width(), 40);
   ASSERT_EQ(px.Height(), 20);
   struct Probe {
@@ -61,7 +61,7 @@ TEST(DrawSoftwareRenderer, RotationTurnsClockwiseAboutThePivot) {
   // 20x10 strip, red half left of the centre; turned 90 degrees about its centre (20, 20),
   // the red half ends up above the centre.
   ctx->DrawTexture(RedGreen(), {0, 0, 4, 2}, {10, 15, 20, 10}, Color::White(), 90.0f, 10.0f, 5.0f);
-  Bitmap px = ctx->ReadPixels();
+  Bitmap px = ctx->Pixels();
   EXPECT_EQ(px.GetPixel(20, 13), Color::Red());
   EXPECT_EQ(px.GetPixel(20, 27), Color::Green());
   EXPECT_EQ(px.GetPixel(12, 20), Color::Black());  // where the unturned strip would have been
@@ -74,7 +74,7 @@ TEST(DrawSoftwareRenderer, ClipRectangleLimitsDrawing) {
   ctx->SetClip(Rect{0, 0, 10, 20});
   ctx->FillRect({0, 0, 20, 20}, Color::Blue());
   ctx->SetClip(std::nullopt);
-  Bitmap px = ctx->ReadPixels();
+  Bitmap px = ctx->Pixels();
   EXPECT_EQ(px.GetPixel(5, 5), Color::Blue());
   EXPECT_EQ(px.GetPixel(15, 5), Color::Black());
 }
@@ -101,7 +101,7 @@ TEST(DrawSoftwareRenderer, TurnedSpritesCoverExactlyTheirTurnedRectangle) {
     ctx->Clear(Color::Black());
     // 60 x 30 centred at (50, 50), turned about its centre.
     ctx->DrawTexture(tex, {0, 0, 8, 4}, {20, 35, 60, 30}, Color::White(), deg, 30, 15);
-    Bitmap px = ctx->ReadPixels();
+    Bitmap px = ctx->Pixels();
     int wrong = 0;
     for (int y = 0; y < 100; ++y)
       for (int x = 0; x < 100; ++x) {
@@ -138,7 +138,7 @@ TEST(DrawSoftwareRenderer, TurnedAndMirroredSpritesSampleTheRightTexels) {
     auto ctx = DrawContext::CreateSoftware(40, 40);
     ctx->Clear(Color::Black());
     ctx->DrawTexture(tex, {0, 0, 2, 2}, {0, 0, 40, 40}, Color::White(), c.deg, 20, 20, c.flipX, c.flipY);
-    Bitmap px = ctx->ReadPixels();
+    Bitmap px = ctx->Pixels();
     EXPECT_EQ(px.GetPixel(10, 10), c.topLeft) << c.deg << c.flipX << c.flipY;
     EXPECT_EQ(px.GetPixel(30, 10), c.topRight) << c.deg << c.flipX << c.flipY;
     EXPECT_EQ(px.GetPixel(10, 30), c.bottomLeft) << c.deg << c.flipX << c.flipY;
@@ -147,7 +147,7 @@ TEST(DrawSoftwareRenderer, TurnedAndMirroredSpritesSampleTheRightTexels) {
   auto ctx = DrawContext::CreateSoftware(40, 40);
   ctx->Clear(Color::Black());
   ctx->DrawTexture(tex, {0, 0, 2, 2}, {0, 0, 40, 40}, Color(1, 0.5f, 1, 0.5f), 30, 20, 20);
-  Color c = ctx->ReadPixels().GetPixel(20, 20);
+  Color c = ctx->Pixels().GetPixel(20, 20);
   EXPECT_GT(c.R8() + c.G8() + c.B8(), 0);
   EXPECT_LE(c.R8(), 129);  // at most half of full red
   EXPECT_LE(c.G8(), 65);   // green halved by the tint, then by alpha
@@ -175,7 +175,7 @@ TEST(DrawSoftwareRenderer, BrokenOrExtremeRectanglesDrawNothingOrStayInside) {
     ctx->Clear(Color::Black());
     ctx->DrawTexture(tex, {0, 0, 4, 4}, c.dst, Color::White(), c.angle, c.dst.width / 2, c.dst.height / 2);
     ctx->FillRect(c.dst, Color(1, 1, 1, 0.0f));  // clear fill: never a change
-    Bitmap px = ctx->ReadPixels();
+    Bitmap px = ctx->Pixels();
     EXPECT_EQ(px.GetPixel(10, 10) == Color::White(), c.drawsSomething) << c.what;
   }
 }
