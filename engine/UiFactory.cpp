@@ -10,6 +10,7 @@
 #include "engine/RectTransform.h"
 #include "engine/ScrollRect.h"
 #include "engine/Slider.h"
+#include "engine/SpriteSheet.h"
 #include "engine/Text.h"
 #include "engine/Toggle.h"
 #include "engine/Transform.h"
@@ -23,6 +24,19 @@ const Color kControlColor{0.92f, 0.92f, 0.92f, 1.0f};
 const Color kTrackColor{0.25f, 0.25f, 0.25f, 1.0f};
 const Color kDialogCover{0.0f, 0.0f, 0.0f, 0.5f};
 
+UiSkin& Skin() {
+  static UiSkin skin;
+  return skin;
+}
+
+// Dresses an image in a skin picture, if there is one.
+void Dress(Image* img, const SpritePtr& sprite, Color tint = Color::White()) {
+  if (!sprite) return;
+  img->sprite = sprite;
+  img->color = tint;
+  img->type = sprite->Border().IsZero() ? Image::Type::Simple : Image::Type::Sliced;
+}
+
 RectTransform* Place(GameObject* o, const UiRect& r) {
   auto* rt = o->AddComponent<RectTransform>();
   rt->anchorMin = r.anchorMin;
@@ -34,6 +48,45 @@ RectTransform* Place(GameObject* o, const UiRect& r) {
 }
 
 }  // namespace
+
+namespace {
+
+// Black on light pictures, white on dark ones (by the picture's mean luminance).
+Color ContrastingText(const SpritePtr& sprite, Color fallback) {
+  if (!sprite || !sprite->GetTexture()) return fallback;
+  const Bitmap& px = sprite->GetTexture()->Pixels();
+  const Rect& r = sprite->TextureRect();
+  double sum = 0, weight = 0;
+  for (int y = static_cast<int>(r.y); y < static_cast<int>(r.yMax()); ++y)
+    for (int x = static_cast<int>(r.x); x < static_cast<int>(r.xMax()); ++x) {
+      Color c = px.GetPixel(x, y);
+      sum += (0.299 * c.r + 0.587 * c.g + 0.114 * c.b) * c.a;
+      weight += c.a;
+    }
+  if (weight <= 0) return fallback;
+  return sum / weight > 0.5 ? Color::Black() : Color::White();
+}
+
+}  // namespace
+
+UiSkin UiSkin::FromSheet(const std::string& path) {
+  std::vector<SpritePtr> sprites = SpriteSheet::LoadAll(path);
+  UiSkin skin;
+  skin.button = SpriteSheet::Find(sprites, "Button");
+  skin.panel = SpriteSheet::Find(sprites, "Panel");
+  skin.dialog = SpriteSheet::Find(sprites, "Dialog");
+  skin.gaugeFrame = SpriteSheet::Find(sprites, "GaugeFrame");
+  skin.gaugeFill = SpriteSheet::Find(sprites, "GaugeLife");
+  skin.checkMark = SpriteSheet::Find(sprites, "CheckMark");
+  skin.joystickBase = SpriteSheet::Find(sprites, "JoystickBase");
+  skin.joystickKnob = SpriteSheet::Find(sprites, "JoystickKnob");
+  skin.buttonTextColor = ContrastingText(skin.button, skin.buttonTextColor);
+  skin.dialogTextColor = ContrastingText(skin.dialog, skin.dialogTextColor);
+  return skin;
+}
+
+void UiFactory::SetSkin(const UiSkin& skin) { Skin() = skin; }
+const UiSkin& UiFactory::GetSkin() { return Skin(); }
 
 UiRect UiRect::Centered(float x, float y, float w, float h) {
   UiRect r;
@@ -91,17 +144,15 @@ Text* UiFactory::CreateText(GameObject* parent, const std::string& name, const U
 
 Button* UiFactory::CreateButton(GameObject* parent, const std::string& name, const UiRect& rect,
                                 const std::string& label, std::function<void()> onClick, SpritePtr background) {
-  Image* img = CreateImage(parent, name, rect, background, kControlColor);
-  if (background) {
-    img->color = Color::White();
-    if (!background->Border().IsZero()) img->type = Image::Type::Sliced;
-  }
+  Image* img = CreateImage(parent, name, rect, nullptr, kControlColor);
+  Dress(img, background ? background : Skin().button);
   GameObject* o = img->GetGameObject();
   auto* b = o->AddComponent<Button>();
   b->SetTargetGraphic(img);
   if (onClick) b->onClick.AddListener(std::move(onClick));
   if (!label.empty()) {
-    Text* t = CreateText(o, "Text", UiRect::Fill(8), label, 32);
+    Text* t = CreateText(o, "Text", UiRect::Fill(8), label, 32, TextAnchor::MiddleCenter,
+                         background ? Color::Black() : Skin().buttonTextColor);
     t->resizeTextForBestFit = true;
     t->resizeTextMinSize = 12;
     t->resizeTextMaxSize = 32;
@@ -114,7 +165,9 @@ Toggle* UiFactory::CreateToggle(GameObject* parent, const std::string& name, con
   GameObject* o = CreateElement(parent, name, rect);
   float box = rect.size.y > 0 ? rect.size.y : 60.0f;
   Image* back = CreateImage(o, "Background", UiRect::AnchoredAt({0, 0.5f}, {0, 0}, {box, box}), nullptr, kControlColor);
+  Dress(back, Skin().panel);
   Image* check = CreateImage(back->GetGameObject(), "Checkmark", UiRect::Fill(box * 0.2f), nullptr, kTrackColor);
+  Dress(check, Skin().checkMark);
   check->raycastTarget = false;
   if (!label.empty()) {
     UiRect lr;
@@ -142,6 +195,8 @@ Slider* UiFactory::CreateSlider(GameObject* parent, const std::string& name, con
   GameObject* fillArea = CreateElement(o, "Fill Area", UiRect::Fill());
   Image* fill = CreateImage(fillArea, "Fill", UiRect::Fill(), nullptr, fillColor);
   fill->raycastTarget = false;
+  Dress(back, Skin().gaugeFrame);
+  Dress(fill, Skin().gaugeFill);
   auto* s = o->AddComponent<Slider>();
   s->interactable = interactable;
   // A gauge keeps its colours: the disabled tint is for controls that could act.
@@ -152,6 +207,7 @@ Slider* UiFactory::CreateSlider(GameObject* parent, const std::string& name, con
   if (interactable) {
     float h = rect.size.y > 0 ? rect.size.y * 1.6f : 48.0f;
     Image* handle = CreateImage(o, "Handle", UiRect::Centered(0, 0, h, h), nullptr, kControlColor);
+    Dress(handle, Skin().button);
     handle->raycastTarget = false;
     auto* hrt = handle->GetComponent<RectTransform>();
     hrt->sizeDelta = {h, 0};
@@ -166,9 +222,10 @@ Slider* UiFactory::CreateSlider(GameObject* parent, const std::string& name, con
 Dropdown* UiFactory::CreateDropdown(GameObject* parent, const std::string& name, const UiRect& rect,
                                     const std::vector<std::string>& options) {
   Image* img = CreateImage(parent, name, rect, nullptr, kControlColor);
+  Dress(img, Skin().button);
   GameObject* o = img->GetGameObject();
   UiRect lr = UiRect::Fill(12);
-  Text* caption = CreateText(o, "Label", lr, "", 30, TextAnchor::MiddleLeft, Color::Black());
+  Text* caption = CreateText(o, "Label", lr, "", 30, TextAnchor::MiddleLeft, Skin().buttonTextColor);
   caption->resizeTextForBestFit = true;
   caption->resizeTextMinSize = 12;
   caption->resizeTextMaxSize = 30;
@@ -186,8 +243,10 @@ FloatingJoystick* UiFactory::CreateFloatingJoystick(GameObject* parent, const st
   Image* ring = CreateImage(o, "Background", UiRect::Centered(0, 0, ringSize, ringSize), nullptr,
                             Color(1, 1, 1, 0.35f));
   ring->raycastTarget = false;
+  Dress(ring, Skin().joystickBase, Color(1, 1, 1, 0.6f));
   Image* knob = CreateImage(ring->GetGameObject(), "Handle", UiRect::Centered(0, 0, ringSize * 0.4f, ringSize * 0.4f),
                             nullptr, Color(1, 1, 1, 0.7f));
+  Dress(knob, Skin().joystickKnob, Color(1, 1, 1, 0.85f));
   knob->raycastTarget = false;
   auto* j = o->AddComponent<FloatingJoystick>();
   j->SetBackground(ring->GetComponent<RectTransform>());
@@ -218,11 +277,12 @@ UiDialog UiFactory::CreateDialog(GameObject* parent, const std::string& name, co
   Image* cover = CreateImage(parent, name, UiRect::Fill(), nullptr, kDialogCover);
   d.root = cover->GetGameObject();
   Image* panel = CreateImage(d.root, "Panel", UiRect::Centered(0, 0, 600, 420), nullptr, Color(0.15f, 0.15f, 0.2f, 0.95f));
+  Dress(panel, Skin().dialog);
   UiRect mr = UiRect::Fill(30);
   mr.position = {0, 50};
   mr.size = {-60, -160};
   d.message = CreateText(panel->GetGameObject(), "MessageText", mr, message, 34, TextAnchor::MiddleCenter,
-                         Color::White());
+                         Skin().dialogTextColor);
   d.message->resizeTextForBestFit = true;
   d.message->resizeTextMinSize = 14;
   d.message->resizeTextMaxSize = 34;

@@ -38,6 +38,28 @@ struct UiRect {
   static UiRect AnchoredAt(Vector2 anchor, Vector2 offset, Vector2 size);
 };
 
+// The pictures new controls are dressed in; any may be null (then the
+// control is a plain rectangle of its colour). Nine-slice borders are used.
+struct UiSkin {
+  SpritePtr button;
+  SpritePtr panel;       // toggle boxes
+  SpritePtr dialog;      // dialog panels
+  SpritePtr gaugeFrame;  // slider tracks
+  SpritePtr gaugeFill;   // slider fills
+  SpritePtr checkMark;
+  SpritePtr joystickBase;
+  SpritePtr joystickKnob;
+  // Label colours on buttons (and dropdowns) and in dialogs.
+  Color buttonTextColor = Color::Black();
+  Color dialogTextColor = Color::White();
+
+  // The skin of a sheet with sprites named "Button", "Panel", "Dialog",
+  // "GaugeFrame", "GaugeLife", "CheckMark", "JoystickBase" and "JoystickKnob"
+  // (missing names stay null; a missing sheet gives the plain skin). Label
+  // colours are black or white, whichever stands out on the pictures.
+  static UiSkin FromSheet(const std::string& path);
+};
+
 // A message dialog: a cover over the whole canvas that swallows touches,
 // a panel, a message line and an OK button.
 struct UiDialog {
@@ -50,6 +72,10 @@ struct UiDialog {
 // object under `parent` (nullptr: a root object) with a RectTransform.
 class UiFactory {
  public:
+  // The skin for controls made from now on (the plain one by default).
+  static void SetSkin(const UiSkin& skin);
+  static const UiSkin& GetSkin();
+
   // A canvas root object.
   static GameObject* CreateCanvas(const std::string& name = "Canvas", int sortingOrder = 0);
   // An element with only a RectTransform (a group to place other elements in).

@@ -8,6 +8,7 @@
 #include "engine/Canvas.h"
 #include "engine/PointerDispatcher.h"
 #include "engine/Runtime.h"
+#include "engine/UiFactory.h"
 
 namespace uitest {
 
@@ -18,6 +19,7 @@ class UiTest : public ::testing::Test {
     engine::PointerDispatcher::Reset();
   }
   void TearDown() override {
+    engine::UiFactory::SetSkin({});
     engine::PointerDispatcher::Reset();
     engine::Runtime::Reset();
   }

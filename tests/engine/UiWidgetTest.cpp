@@ -3,12 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "DrawTestAssets.h"
 #include "UiTestSupport.h"
+#include "engine/SpriteSheet.h"
 #include "engine/Dropdown.h"
 #include "engine/DropdownList.h"
 #include "engine/FloatingJoystick.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/Resources.h"
 #include "engine/Button.h"
 #include "engine/RectTransform.h"
 #include "engine/ScrollRect.h"
@@ -266,6 +269,49 @@ TEST_F(UiWidget, ScrollListDragsWithoutPressingAndClipsWhatIsOutside) {
   EXPECT_FLOAT_EQ(list->GetScrollOffset().y, 0.0f);
   PointerDispatcher::Scroll(360, 200, 300);  // the wheel outside the list does nothing
   EXPECT_FLOAT_EQ(list->GetScrollOffset().y, 0.0f);
+}
+
+TEST_F(UiWidget, SkinDressesControlsMadeAfterIt) {
+  drawtest::UseTestAssets();
+  SpriteSheet::ClearCache();
+  Bitmap pictures(64, 32, Color::White());
+  pictures.FillRect(32, 0, 32, 32, Color(0.1f, 0.1f, 0.1f));
+  drawtest::WritePicture("test-draw/skin", pictures);
+  drawtest::WriteAsset("test-draw/skin.json", R"({"sprites": [
+    {"name": "Button", "x": 0, "y": 0, "w": 32, "h": 32, "border": [8, 8, 8, 8]},
+    {"name": "CheckMark", "x": 32, "y": 0, "w": 32, "h": 32},
+    {"name": "Dialog", "x": 32, "y": 0, "w": 32, "h": 32}]})");
+  UiSkin skin = UiSkin::FromSheet("test-draw/skin");
+  ASSERT_NE(skin.button, nullptr);
+  EXPECT_EQ(skin.buttonTextColor, Color::Black());  // a white button gets black labels
+  ASSERT_NE(skin.checkMark, nullptr);
+  EXPECT_EQ(skin.panel, nullptr);  // not in the sheet
+  EXPECT_EQ(skin.dialogTextColor, Color::White());  // a dark dialog gets white text
+  UiFactory::SetSkin(skin);
+
+  Button* b = UiFactory::CreateButton(canvas, "Go", UiRect::Centered(0, 0, 200, 80), "Go");
+  auto* img = b->GetComponent<Image>();
+  EXPECT_EQ(img->sprite, skin.button);
+  EXPECT_EQ(img->type, Image::Type::Sliced);  // it has a border
+  EXPECT_EQ(img->color, Color::White());
+  Toggle* t = UiFactory::CreateToggle(canvas, "T", UiRect::Centered(0, 200, 300, 60), "x");
+  EXPECT_EQ(static_cast<Image*>(t->GetCheckGraphic())->sprite, skin.checkMark);
+  EXPECT_EQ(static_cast<Image*>(t->GetCheckGraphic())->type, Image::Type::Simple);
+  UiDialog d = UiFactory::CreateDialog(canvas, "D", "m");
+  EXPECT_EQ(d.root->GetTransform()->Find("Panel")->GetComponent<Image>()->sprite, skin.dialog);
+  EXPECT_EQ(d.message->color, Color::White());
+  EXPECT_EQ(b->GetGameObject()->GetTransform()->Find("Text")->GetComponent<Text>()->color, Color::Black());
+
+  // A sprite given to the button wins over the skin; the plain skin again gives plain controls.
+  SpritePtr own = skin.checkMark;
+  EXPECT_EQ(UiFactory::CreateButton(canvas, "Own", UiRect::Centered(0, -200, 80, 80), "", {}, own)
+                ->GetComponent<Image>()->sprite, own);
+  UiFactory::SetSkin({});
+  EXPECT_EQ(UiFactory::CreateButton(canvas, "Plain", UiRect::Centered(0, -400, 80, 80), "")->GetComponent<Image>()->sprite,
+            nullptr);
+  EXPECT_EQ(UiSkin::FromSheet("test-draw/no_such_skin").button, nullptr);
+  SpriteSheet::ClearCache();
+  Resources::Reset();
 }
 
 }  // namespace
