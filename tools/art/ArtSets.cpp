@@ -1,11 +1,13 @@
 #include "tools/art/ArtSets.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
 #include "tools/art/PaintScheme.h"
 #include "tools/art/TankPainter.h"
 #include "tools/art/TankSheets.h"
+#include "tools/art/TemplateTable.h"
 
 namespace art {
 
@@ -111,7 +113,22 @@ std::vector<std::pair<std::string, std::string>> DataFiles() {
         j += i + 1 < models.size() ? ",\n" : "\n";
     }
     j += "]}\n";
-    return {{"Battle/TankGeometry.json", j}};
+    // Every row of every tank template family with the sheet and sprites its
+    // template shows. A name that several families add appears once per
+    // family; its first row is the picture of the one template of that name.
+    std::string t = "{\"templates\": [\n";
+    bool first = true;
+    for (const TemplateFamily& f : AllTemplateFamilies())
+        for (const TemplateRow& r : f.rows) {
+            TemplatePicture pic = PictureOf(f.name, r.key);
+            std::string id = std::to_string(pic.number) + pic.suffix;
+            t += std::string(first ? "" : ",\n") + "  {\"name\": \"" + r.name + "\", \"family\": \"" + f.name + "\", \"key\": " + std::to_string(r.key) +
+                 ", \"number\": " + std::to_string(pic.number) + ", \"sheet\": \"" + pic.sheet + "\", \"hull\": \"Panzer_Hull" + id +
+                 "\", \"turret\": \"Panzer_Turret" + id + "\", \"wreck\": \"Panzer_Wreck" + std::to_string(pic.number) + "\"}";
+            first = false;
+        }
+    t += "\n]}\n";
+    return {{"Battle/TankGeometry.json", j}, {"Battle/TankTemplates.json", t}};
 }
 
 }  // namespace art
