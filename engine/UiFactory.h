@@ -70,6 +70,15 @@ struct UiDialog {
 
 // Builds UI elements in code, a few lines each. Every element is a new
 // object under `parent` (nullptr: a root object) with a RectTransform.
+// Positions are canvas pixels (720 x 1440, y up) relative to the parent, e.g.
+//   GameObject* canvas = UiFactory::CreateCanvas();
+//   Text* points = UiFactory::CreateText(canvas, "TextDataPoint", UiRect::Centered(0, 650, 400, 60), "0");
+//   UiFactory::CreateButton(canvas, "ExitButton", UiRect::AnchoredAt({0, 0}, {20, 20}, {200, 90}), "Back",
+//                           [this] { ExitButton(); });
+//   Dropdown* list = UiFactory::CreateDropdown(canvas, "dropdown", UiRect::Centered(0, 0, 500, 80), {"A", "B"});
+//   list->onValueChanged.AddListener([this](int v) { OnValueChanged(v); });
+//   UiDialog dialog = UiFactory::CreateDialog(canvas, "OKDialog", "", "OK", [this] { DialogOKButton(); });
+// Later children draw over earlier ones, so make dialogs after the screen's content.
 class UiFactory {
  public:
   // The skin for controls made from now on (the plain one by default).
