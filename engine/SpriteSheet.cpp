@@ -102,6 +102,16 @@ SpritePtr SpriteSheet::Find(const std::vector<SpritePtr>& sprites, std::string_v
   return nullptr;
 }
 
+std::vector<SpritePtr> SpriteSheet::FindSequence(const std::vector<SpritePtr>& sprites, std::string_view prefix) {
+  std::vector<SpritePtr> frames;
+  for (int i = 0;; ++i) {
+    SpritePtr s = Find(sprites, std::string(prefix) + std::to_string(i));
+    if (!s) break;
+    frames.push_back(std::move(s));
+  }
+  return frames;
+}
+
 void SpriteSheet::ClearCache() {
   SheetCache().clear();
   TextureCache::Clear();

@@ -26,6 +26,9 @@ class SpriteSheet {
   static SpritePtr Load(const std::string& path);
   // The first sprite whose name equals the wanted name exactly (case-sensitive), or null.
   static SpritePtr Find(const std::vector<SpritePtr>& sprites, std::string_view name);
+  // The frames of an animation: the sprites named prefix + "0", prefix + "1",
+  // ... in number order, up to the first number that is missing.
+  static std::vector<SpritePtr> FindSequence(const std::vector<SpritePtr>& sprites, std::string_view prefix);
   // Builds the sprites of a description over an already loaded texture (used by LoadAll).
   static std::vector<SpritePtr> Parse(const TexturePtr& texture, std::string_view json,
                                       const std::string& pathForLog);

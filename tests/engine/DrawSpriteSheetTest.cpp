@@ -86,6 +86,18 @@ TEST_F(DrawSpriteSheet, LookupTakesTheFirstExactMatchOnly) {
   }
 }
 
+TEST_F(DrawSpriteSheet, AnimationFramesComeInNumberOrderUpToTheFirstGap) {
+  drawtest::WritePicture("test-draw/sheet_frames", TwoHalves());
+  drawtest::WriteAsset("test-draw/sheet_frames.json", R"({"sprites": [
+    {"name": "Hit_10", "w": 1, "h": 1}, {"name": "Hit_1", "w": 1, "h": 1}, {"name": "Hit_0", "w": 1, "h": 1},
+    {"name": "Hit_2", "w": 1, "h": 1}, {"name": "Hit_4", "w": 1, "h": 1}, {"name": "Hits_3", "w": 1, "h": 1}]})");
+  auto sprites = SpriteSheet::LoadAll("test-draw/sheet_frames");
+  std::vector<std::string> names;
+  for (auto& s : SpriteSheet::FindSequence(sprites, "Hit_")) names.push_back(s->Name());
+  EXPECT_EQ(names, (std::vector<std::string>{"Hit_0", "Hit_1", "Hit_2"}));
+  EXPECT_TRUE(SpriteSheet::FindSequence(sprites, "Smoke_").empty());
+}
+
 TEST_F(DrawSpriteSheet, MissingSheetIsAnEmptyListAndAMissingSpriteIsNone) {
   EXPECT_TRUE(SpriteSheet::LoadAll("test-draw/no_such_sheet").empty());
   EXPECT_EQ(SpriteSheet::Load("test-draw/no_such_sheet"), nullptr);
