@@ -24,10 +24,13 @@ struct Collision2D;
 //   builder has finished).
 // - OnEnable / OnDisable: whenever the component becomes / stops being
 //   enabled on an object that is active in the hierarchy (after Awake).
-// - Start: once, in the frame's start phase, before the component's first
-//   Update; never while the creating code is still running.
+// - Start: once, in the frame's start phase (for components made later in
+//   the frame: just before the physics step), before the component's first
+//   Update and first contact hook; never while the creating code is still
+//   running; only while enabled and active.
 // - Update, LateUpdate: every frame while enabled and active.
-// - OnDestroy: just before the component is deleted (end of frame).
+// - OnDestroy: just before the component is deleted (end of frame), if its
+//   Awake ran.
 // - Trigger and collision hooks: after each physics step, see Collider2D.
 // An exception escaping a hook is reported to the log; the frame goes on.
 class Component : public Object {
