@@ -31,15 +31,30 @@ Vector3 Turn(const Vector3& v, float degrees) {
 }
 
 float SafeDiv(float a, float b) { return std::fabs(b) < 1e-12f ? 0.0f : a / b; }
+
+// An angle in degrees brought into [0, 360), in double.
+double NormalizeD(double degrees) {
+  if (!std::isfinite(degrees)) return 0.0;
+  double a = std::fmod(degrees, 360.0);
+  if (a < 0.0) a += 360.0;
+  if (a >= 360.0) a = 0.0;
+  return a;
+}
+
+// A normalised double angle as a float in [0, 360).
+float ToFloatAngle(double degrees) {
+  const float f = static_cast<float>(degrees);
+  return (f >= 360.0f || f == 0.0f) ? 0.0f : f;
+}
 }  // namespace
 
 Vector3 Transform::ApplyLocal(const Vector3& v) const {
   const Vector3 scaled{v.x * localScale_.x, v.y * localScale_.y, v.z * localScale_.z};
-  return localPosition_ + Turn(scaled, localRotation_);
+  return localPosition_ + Turn(scaled, ToFloatAngle(localRotation_));
 }
 
 Vector3 Transform::UnapplyLocal(const Vector3& v) const {
-  const Vector3 r = Turn(v - localPosition_, -localRotation_);
+  const Vector3 r = Turn(v - localPosition_, -ToFloatAngle(localRotation_));
   return {SafeDiv(r.x, localScale_.x), SafeDiv(r.y, localScale_.y), SafeDiv(r.z, localScale_.z)};
 }
 
@@ -68,18 +83,27 @@ void Transform::SetLocalPosition(const Vector3& position) {
 }
 
 float Transform::GetRotation() const {
-  float a = localRotation_;
+  double a = localRotation_;
   for (const Transform* p = parent_; p != nullptr; p = p->parent_) a += p->localRotation_;
-  return Mathf::NormalizeAngle(a);
+  return ToFloatAngle(NormalizeD(a));
 }
 
 void Transform::SetRotation(float degrees) {
-  const float parentRotation = parent_ != nullptr ? parent_->GetRotation() : 0.0f;
-  SetLocalRotation(degrees - parentRotation);
+  double parents = 0.0;
+  for (const Transform* p = parent_; p != nullptr; p = p->parent_) parents += p->localRotation_;
+  localRotation_ = NormalizeD(static_cast<double>(Mathf::NormalizeAngle(degrees)) - parents);
+  Touch();
 }
 
+float Transform::GetLocalRotation() const { return ToFloatAngle(localRotation_); }
+
 void Transform::SetLocalRotation(float degrees) {
-  localRotation_ = Mathf::NormalizeAngle(degrees);
+  localRotation_ = NormalizeD(degrees);
+  Touch();
+}
+
+void Transform::Rotate(float degrees) {
+  localRotation_ = NormalizeD(localRotation_ + static_cast<double>(degrees));
   Touch();
 }
 

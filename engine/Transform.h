@@ -27,10 +27,10 @@ class Transform final : public Component {
   float GetRotation() const;
   void SetRotation(float degrees);
   // Rotation relative to the parent, in [0, 360).
-  float GetLocalRotation() const { return localRotation_; }
+  float GetLocalRotation() const;
   void SetLocalRotation(float degrees);
   // Turns by `degrees` (anticlockwise when positive).
-  void Rotate(float degrees) { SetLocalRotation(localRotation_ + degrees); }
+  void Rotate(float degrees);
 
   Vector3 GetLocalScale() const { return localScale_; }
   void SetLocalScale(const Vector3& scale);
@@ -95,7 +95,9 @@ class Transform final : public Component {
   void Touch() { ++changeCount_; }
 
   Vector3 localPosition_{};
-  float localRotation_ = 0.0f;
+  // Kept in double so that a child's heading set in world space reads back
+  // exactly: the float difference to the parent's heading could lose bits.
+  double localRotation_ = 0.0;
   Vector3 localScale_{1.0f, 1.0f, 1.0f};
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;

@@ -228,3 +228,23 @@ TEST_F(CoreTest, TextFormOfAnObjectNamesItsKind) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CoreTest, ChildHeadingsReadBackExactlyAsSet) {
+  Transform* hull = GameObject::Create("hull")->GetTransform();
+  Transform* turret = GameObject::Create("Turret", hull)->GetTransform();
+  int exact = 0, total = 0;
+  for (float hullHeading : {0.0f, 37.3f, 123.456f, 359.9f, 271.1f}) {
+    hull->SetRotation(hullHeading);
+    for (float h = 0.05f; h < 360.0f; h += 7.77f) {
+      turret->SetRotation(h);
+      ++total;
+      if (turret->GetRotation() == Mathf::NormalizeAngle(h)) ++exact;
+      EXPECT_NEAR(turret->GetRotation(), h, 1e-3f);
+    }
+  }
+  EXPECT_EQ(exact, total);
+}
+
+}  // namespace
