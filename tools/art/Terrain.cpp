@@ -92,9 +92,11 @@ Image DrawTerrain(TerrainKind kind, bool coldWar, uint32_t seed, int w, int h) {
     return img;
 }
 
-Image DrawMapThumbnail(TerrainKind kind, bool coldWar, uint32_t seed) {
+Image DrawMapThumbnail(const MapLook& look) {
     const int w = 100, h = 200;
-    Image img = DrawTerrain(kind, coldWar, seed, w, h);
+    TerrainKind kind = look.kind;
+    uint32_t seed = look.seed;
+    Image img = DrawTerrain(kind, look.coldWar, seed, w, h);
     Painter p(img);
     // Woods, houses, a stream sometimes, and the enemy.
     for (int i = 0; i < 6; ++i) {
@@ -117,12 +119,28 @@ Image DrawMapThumbnail(TerrainKind kind, bool coldWar, uint32_t seed) {
         for (int i = 0; i <= 12; ++i) river.push_back({i * 100 / 12.0f, 120 + std::sin(i * 0.9f + seed % 5) * 10});
         p.Polyline(river, 7, kind == TerrainKind::Snow ? Rgb(170, 196, 220) : Rgb(70, 110, 150));
     }
-    for (int i = 0; i < 5; ++i) {
+    int marks = 2 + 2 * std::max(1, look.enemyTypes);
+    for (int i = 0; i < marks; ++i) {
         uint32_t r = Hash32(seed * 7 + 100 + i);
-        float x = 12 + (r % 76) * 1.0f, y = 10 + ((r / 76) % 70) * 1.0f;
-        p.FillRect(x - 3, y - 3, 6, 6, Rgb(200, 30, 30));
+        float x = 12 + (r % 76) * 1.0f, y = 10 + ((r / 76) % 90) * 1.0f;
+        p.FillRect(x - 3, y - 3, 6, 6, Rgb(40, 10, 10));
+        p.FillRect(x - 2.2f, y - 2.2f, 4.4f, 4.4f, Rgb(220, 40, 30));
     }
-    p.FillRect(44, 182, 12, 8, Rgb(40, 90, 200));
+    if (look.mines) {
+        for (int i = 0; i < 7; ++i) {
+            uint32_t r = Hash32(seed * 11 + 300 + i);
+            float x = 10 + (r % 80) * 1.0f, y = 100 + ((r / 80) % 60) * 1.0f;
+            p.Line({x - 2.5f, y - 2.5f}, {x + 2.5f, y + 2.5f}, 1.4f, Rgb(250, 220, 60));
+            p.Line({x - 2.5f, y + 2.5f}, {x + 2.5f, y - 2.5f}, 1.4f, Rgb(250, 220, 60));
+        }
+    }
+    if (look.commandBase) {
+        p.FillRect(38, 160, 24, 18, Rgb(30, 40, 90));
+        p.FillRect(40, 162, 20, 14, Rgb(90, 130, 220));
+        p.FillRect(49, 163, 2, 12, Rgb(240, 240, 240));
+        p.FillRect(43, 168, 14, 2, Rgb(240, 240, 240));
+    }
+    p.FillRect(44, 184, 12, 8, Rgb(40, 90, 200));
     // A frame like a printed map.
     p.Polyline({{1, 1}, {w - 1.0f, 1}, {w - 1.0f, h - 1.0f}, {1, h - 1.0f}}, 2, Rgb(40, 34, 24), true);
     return img;

@@ -16,8 +16,18 @@ TerrainKind CampaignTerrain(int stage);
 // cold-war period has paved roads and greyer soil.
 Image DrawTerrain(TerrainKind kind, bool coldWar, uint32_t seed, int w, int h);
 
-// A stage map for the menus: ground, roads, woods, houses and the enemy
-// positions as red marks.
-Image DrawMapThumbnail(TerrainKind kind, bool coldWar, uint32_t seed);
+// What a stage map shows besides its ground.
+struct MapLook {
+    TerrainKind kind = TerrainKind::Ordinary;
+    bool coldWar = false;
+    bool mines = false;       // anti-tank mines on the field
+    bool commandBase = false; // a base to defend against waves
+    int enemyTypes = 3;       // kinds of enemy tank
+    uint32_t seed = 0;
+};
+
+// A stage map for the menus: ground, roads, woods, houses, the enemy
+// positions as red marks, mines and the base where the stage has them.
+Image DrawMapThumbnail(const MapLook& look);
 
 }  // namespace art

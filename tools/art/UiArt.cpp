@@ -3,6 +3,11 @@
 #include <memory>
 
 #include "tools/art/ArtSets.h"
+
+#include "core/InheritData.h"
+#include "core/UserStaticData.h"
+#include "data/StageDataManager.h"
+#include "engine/Log.h"
 #include "tools/art/Terrain.h"
 #include "tools/art/PaintScheme.h"
 #include "tools/art/TankPainter.h"
@@ -190,6 +195,39 @@ Image TankIcon(int number, int size, Color ring) {
         img.DrawScaled(side, c - side.Width() * k / 2, c - side.Height() * k / 2 + 4, side.Width() * k, side.Height() * k);
     }
     return img;
+}
+
+// How each stage of a mode looks on its map, from Germany's stage list (the
+// countries share the ground and hazards of a stage number).
+std::vector<MapLook> StageLooks(InheritData::ModeType mode, int count, uint32_t seedBase) {
+    std::vector<MapLook> looks(static_cast<size_t>(count));
+    auto savedCountry = UserStaticData::UseCountryType;
+    auto savedMode = InheritData::Mode;
+    UserStaticData::UseCountryType = InheritData::CountryType::Germany;
+    InheritData::Mode = mode;
+    // The condition texts are not needed here: keep their lookups quiet.
+    engine::Log::SetEcho(false);
+    StageDataManager::StageDataSet();
+    engine::Log::Clear();
+    engine::Log::SetEcho(true);
+    int have = StageDataManager::GetClearStageMax();
+    for (int n = 1; n <= count; ++n) {
+        MapLook& l = looks[static_cast<size_t>(n - 1)];
+        l.seed = seedBase + static_cast<uint32_t>(n);
+        l.coldWar = mode == InheritData::ModeType::Campaign ? n > 175 : mode == InheritData::ModeType::Battlefield && n >= 7;
+        if (n > have) continue;
+        l.kind = StageDataManager::IsSnowStage(n) ? TerrainKind::Snow : StageDataManager::IsDesertStage(n) ? TerrainKind::Desert : TerrainKind::Ordinary;
+        auto rec = StageDataManager::GetStageData(n);
+        l.mines = rec->BeCareful == StageData::ANTI_TANK_MINES || rec->BeCareful == StageData::ATM_AND_DESERT_STAGE;
+        l.commandBase = rec->IsWaveStage();
+        l.enemyTypes = 0;
+        for (int slot = 1; slot <= 6; ++slot)
+            if (rec->EnemyNumber(slot) != 999) ++l.enemyTypes;
+    }
+    StageDataManager::Reset();
+    UserStaticData::UseCountryType = savedCountry;
+    InheritData::Mode = savedMode;
+    return looks;
 }
 
 SheetJob Single(const std::string& path, std::function<Image()> draw) {
@@ -388,40 +426,43 @@ std::vector<SheetJob> UiArtJobs() {
     };
     jobs.push_back(std::move(skinJob));
 
-    // Stage maps: the first sub-map of every campaign stage, event stage and battlefield.
+    // Stage maps: the first sub-map of every campaign stage, event stage and
+    // battlefield, with the ground, hazards and enemies of the stage.
+    auto campaign = std::make_shared<std::vector<MapLook>>(StageLooks(InheritData::ModeType::Campaign, 235, 1000));
+    auto eventMaps = std::make_shared<std::vector<MapLook>>(StageLooks(InheritData::ModeType::Event1, 5, 2000));
+    auto fields = std::make_shared<std::vector<MapLook>>(StageLooks(InheritData::ModeType::Battlefield, 10, 3000));
     SheetJob sub1{"Sub1_Stage", 100, {}, nullptr, false};
     for (int n = 0; n < 235; ++n) sub1.spriteNames.push_back("Sub1_Stage_" + std::to_string(n));
-    sub1.draw = [](size_t i) {
-        int stage = static_cast<int>(i) + 1;
+    sub1.draw = [campaign](size_t i) {
         SheetSprite s;
-        s.image = DrawMapThumbnail(CampaignTerrain(stage), stage > 175, 1000u + static_cast<uint32_t>(stage));
+        s.image = DrawMapThumbnail((*campaign)[i]);
         return s;
     };
     jobs.push_back(std::move(sub1));
-    SheetJob ev{"EventSub1_Stage", 100, {}, nullptr, false};
+    SheetJob ev{"EventSub1_Stage", 100, {}, nullptr, true};
     for (int n = 0; n < 5; ++n) ev.spriteNames.push_back("EventSub1_Stage_" + std::to_string(n));
-    ev.draw = [](size_t i) {
-        // Event stages 2 and 3 are the snow and the desert stage.
-        TerrainKind k = i == 1 ? TerrainKind::Snow : i == 2 ? TerrainKind::Desert : TerrainKind::Ordinary;
+    ev.draw = [eventMaps](size_t i) {
         SheetSprite s;
-        s.image = DrawMapThumbnail(k, false, 2000u + static_cast<uint32_t>(i));
+        s.image = DrawMapThumbnail((*eventMaps)[i]);
         return s;
     };
     jobs.push_back(std::move(ev));
-    SheetJob bf{"Battlefield_map", 100, {}, nullptr, false};
+    SheetJob bf{"Battlefield_map", 100, {}, nullptr, true};
     for (int n = 1; n <= 10; ++n) bf.spriteNames.push_back("Battlefield_map" + std::to_string(n));
     bf.spriteNames.push_back("Battlefield_map99");
-    bf.draw = [](size_t i) {
-        int b = static_cast<int>(i) + 1;
+    bf.draw = [fields](size_t i) {
         SheetSprite s;
-        if (b == 11) {
-            s.image = DrawMapThumbnail(TerrainKind::Ordinary, true, 3099u);
+        if (i == 10) {
+            // The battlefields that have no map yet.
+            MapLook look;
+            look.coldWar = true;
+            look.seed = 3099;
+            s.image = DrawMapThumbnail(look);
             Painter p(s.image);
             p.FillRect(0, 0, float(s.image.Width()), float(s.image.Height()), Solid(Rgb(20, 20, 20, 0.6f)));
             p.Text("?", s.image.Width() / 2.0f - 10, s.image.Height() / 2.0f - 17, 35, Rgb(230, 220, 190));
         } else {
-            TerrainKind k = (b == 2 || b == 9 || b == 10) ? TerrainKind::Desert : b == 5 ? TerrainKind::Snow : TerrainKind::Ordinary;
-            s.image = DrawMapThumbnail(k, b >= 7, 3000u + static_cast<uint32_t>(b));
+            s.image = DrawMapThumbnail((*fields)[i]);
         }
         return s;
     };
