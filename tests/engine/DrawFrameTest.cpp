@@ -165,7 +165,28 @@ TEST_F(DrawFrame, UiDrawsOverTheWorldInChildOrder) {
   Image* gauge = UiFactory::CreateImage(canvas, "Gauge", UiRect::Centered(0, 300, 200, 20), nullptr, Color::Green());
   gauge->type = Image::Type::Filled;
   gauge->fillAmount = 0.25f;
+  // A vertical gauge 20 x 200 at canvas x 610..630, y 620..820 (screen y 620..820), filled from the top.
+  Image* vertical = UiFactory::CreateImage(canvas, "Vertical", UiRect::Centered(260, 0, 20, 200), nullptr, Color::White());
+  vertical->type = Image::Type::Filled;
+  vertical->fillMethod = Image::FillMethod::Vertical;
+  vertical->fillOrigin = 1;
+  vertical->fillAmount = 0.5f;
+  // A picture gauge (top half red, bottom half green) filled from the bottom shows its bottom part, unstretched.
+  Bitmap twoRows(10, 10, Color::Red());
+  twoRows.FillRect(0, 5, 10, 5, Color::Green());
+  SpriteDef rowsDef;
+  rowsDef.name = "rows";
+  rowsDef.texture = std::make_shared<Texture>("test:rows", std::move(twoRows));
+  rowsDef.rect = {0, 0, 10, 10};
+  Image* picture = UiFactory::CreateImage(canvas, "PictureGauge", UiRect::Centered(-260, 0, 20, 200), Sprite::Create(rowsDef));
+  picture->type = Image::Type::Filled;
+  picture->fillMethod = Image::FillMethod::Vertical;
+  picture->fillAmount = 0.5f;
   Bitmap b = Screenshot::Capture();
+  EXPECT_EQ(At(b, 100, 780), Color::Green());  // the bottom half shows the picture's bottom half
+  EXPECT_EQ(At(b, 100, 650), Color::Blue());   // nothing above
+  EXPECT_EQ(At(b, 620, 650), Color::White());  // upper half filled
+  EXPECT_EQ(At(b, 620, 790), Color::Blue());   // lower half empty
   EXPECT_EQ(At(b, 340, 720), Color::White());
   EXPECT_EQ(At(b, 380, 720), Color::Black());
   EXPECT_EQ(At(b, 360, 720 + 60), Color::Red());  // the world shows around the UI
