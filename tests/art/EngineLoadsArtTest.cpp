@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "core/InheritData.h"
+#include "core/UserStaticData.h"
+#include "data/StageDataManager.h"
 #include "engine/SpriteSheet.h"
 #include "engine/Texture.h"
 
@@ -78,4 +81,56 @@ TEST_F(EngineLoadsArt, SinglePicturesAndSkinLoadByPath) {
     auto button = engine::SpriteSheet::Find(skin, "Button");
     ASSERT_TRUE(button);
     EXPECT_GT(Coverage(*button), 0.9f);
+}
+
+namespace {
+
+engine::Color MeanColour(const engine::Sprite& s) {
+    const auto& px = s.GetTexture()->Pixels();
+    const auto& r = s.TextureRect();
+    double sum[3] = {0, 0, 0};
+    int n = 0;
+    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y)
+        for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x) {
+            auto c = px.GetPixel(x, y);
+            sum[0] += c.r, sum[1] += c.g, sum[2] += c.b;
+            ++n;
+        }
+    return engine::Color{float(sum[0] / n), float(sum[1] / n), float(sum[2] / n), 1.0f};
+}
+
+}  // namespace
+
+// The map of a stage shows the ground its stage record names.
+TEST_F(EngineLoadsArt, StageMapsShowTheGroundOfTheirStage) {
+    InheritData::Reset();
+    UserStaticData::Reset();
+    StageDataManager::Reset();
+    UserStaticData::UseCountryType = InheritData::CountryType::Germany;
+    InheritData::Mode = InheritData::ModeType::Campaign;
+    StageDataManager::StageDataSet();
+    auto maps = engine::SpriteSheet::LoadAll("Sub1_Stage");
+    ASSERT_FALSE(maps.empty());
+    int desert = 0, snow = 0, plain = 0;
+    for (int n = 1; n <= StageDataManager::GetClearStageMax(); ++n) {
+        auto sprite = engine::SpriteSheet::Find(maps, "Sub1_Stage_" + std::to_string(n - 1));
+        ASSERT_TRUE(sprite) << n;
+        engine::Color c = MeanColour(*sprite);
+        if (StageDataManager::IsSnowStage(n)) {
+            EXPECT_GT(c.b, 0.6f) << "stage " << n << " is a snow stage";
+            ++snow;
+        } else if (StageDataManager::IsDesertStage(n)) {
+            EXPECT_GT(c.r, c.g * 1.02f) << "stage " << n << " is a desert stage";
+            ++desert;
+        } else {
+            EXPECT_GT(c.g, c.r) << "stage " << n << " is green ground";
+            ++plain;
+        }
+    }
+    EXPECT_GT(desert, 0);
+    EXPECT_GT(plain, 0);
+    StageDataManager::Reset();
+    InheritData::Reset();
+    UserStaticData::Reset();
+    (void)snow;
 }
