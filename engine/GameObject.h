@@ -177,6 +177,9 @@ template <class T> T* Component::GetComponentInParent() const { return gameObjec
 template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
   return gameObject_->GetComponentInChildren<T>(includeInactive);
 }
+template <class T> std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
+  return gameObject_->GetComponentsInChildren<T>(includeInactive);
+}
 
 template <class T>
 std::vector<T*> Object::FindObjectsOfType(bool includeInactive) {

@@ -106,5 +106,6 @@ GameObject* Instantiate(const Template& tmpl, const Vector3& position, float rot
   return Object::Instantiate(tmpl, position, rotationZ, parent);
 }
 GameObject* Instantiate(const Template& tmpl, Transform* parent) { return Object::Instantiate(tmpl, parent); }
+GameObject* Instantiate(const Template& tmpl, const Vector3& position) { return Object::Instantiate(tmpl, position); }
 
 }  // namespace engine

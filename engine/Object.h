@@ -90,6 +90,7 @@ template <class T>
 inline void Destroy(const Handle<T>& handle, float delay = 0.0f) { Object::Destroy(handle, delay); }
 GameObject* Instantiate(const Template& tmpl, const Vector3& position, float rotationZ, Transform* parent = nullptr);
 GameObject* Instantiate(const Template& tmpl, Transform* parent = nullptr);
+GameObject* Instantiate(const Template& tmpl, const Vector3& position);
 inline void DontDestroyOnLoad(GameObject* object) { Object::DontDestroyOnLoad(object); }
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) { return Object::FindObjectsOfType<T>(includeInactive); }

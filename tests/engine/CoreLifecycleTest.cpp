@@ -317,3 +317,41 @@ TEST_F(CoreTest, ThingsMadeOnADyingObjectByItsDestroyHookGoWithIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CoreTest, InstantiateKeepsOrReplacesTheTemplatePose) {
+  Template tmpl("Smoke", [](GameObject& root) {
+    root.GetTransform()->SetPosition({1, 1, 0});
+    root.GetTransform()->SetRotation(30.0f);
+  });
+  Transform* gun = GameObject::Create("Gun")->GetTransform();
+  gun->SetPosition({10, 0, 0});
+  gun->SetRotation(90.0f);
+  struct Case {
+    const char* what;
+    GameObject* made;
+    Vector3 pos;
+    float rot;
+    Transform* parent;
+  };
+  const Case cases[] = {
+      {"as built", Instantiate(tmpl), {1, 1, 0}, 30.0f, nullptr},
+      {"at a place", Instantiate(tmpl, Vector3{4, 5, 0}), {4, 5, 0}, 30.0f, nullptr},
+      {"at a place and heading", Instantiate(tmpl, Vector3{4, 5, 0}, 200.0f), {4, 5, 0}, 200.0f, nullptr},
+      // Under a parent without a place: the built pose is local to the parent.
+      {"under a parent", Instantiate(tmpl, gun), {9, 1, 0}, 120.0f, gun},
+      {"under a parent, placed", Instantiate(tmpl, Vector3{2, 2, 0}, 10.0f, gun), {2, 2, 0}, 10.0f, gun},
+  };
+  for (const Case& c : cases) {
+    ASSERT_NE(c.made, nullptr) << c.what;
+    const Vector3 p = c.made->GetTransform()->GetPosition();
+    EXPECT_NEAR(p.x, c.pos.x, 1e-5f) << c.what;
+    EXPECT_NEAR(p.y, c.pos.y, 1e-5f) << c.what;
+    EXPECT_NEAR(c.made->GetTransform()->GetRotation(), c.rot, 1e-4f) << c.what;
+    EXPECT_EQ(c.made->GetTransform()->GetParent(), c.parent) << c.what;
+    EXPECT_EQ(c.made->GetName(), "Smoke(Clone)") << c.what;
+  }
+}
+
+}  // namespace
