@@ -33,8 +33,17 @@ PointerTarget* DragTargetAbove(PointerTarget* from) {
   return nullptr;
 }
 
+// Whether a graphic's own object takes touches (a label made into a button takes them
+// although labels do not by default).
+bool OwnObjectTakesTouches(const Graphic& g) {
+  for (PointerTarget* t : g.GetGameObject()->GetComponents<PointerTarget>())
+    if (t->IsEnabled()) return true;
+  return false;
+}
+
 bool HitTest(const Graphic& g, Vector2 p) {
-  if (!g.raycastTarget || !g.Contains(p.x, p.y)) return false;
+  if (!g.Contains(p.x, p.y)) return false;
+  if (!g.raycastTarget && !OwnObjectTakesTouches(g)) return false;
   std::optional<Rect> clip = RectMask2D::ClipFor(g);
   return !clip || clip->Contains(p.x, p.y);
 }

@@ -10,7 +10,8 @@ class Graphic;
 class PointerTarget;
 
 // Hands touches and mouse presses to the UI. The topmost graphic under the
-// finger that is a raycast target (the last one drawn) takes the touch; the
+// finger that is a raycast target (the last one drawn), or that has a
+// control on its own object, takes the touch; the
 // touch goes to the nearest enabled control on that graphic's object or its
 // ancestors, or to nothing (a dialog panel simply swallows it). Each finger
 // keeps the control it went down on until it is lifted; a click is a down

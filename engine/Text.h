@@ -12,7 +12,8 @@ namespace engine {
 // is Overflow); text taller than the rectangle still shows (it overflows).
 // With resizeTextForBestFit the size is the largest in
 // [resizeTextMinSize, resizeTextMaxSize] at which the text fits.
-// Labels do not take the pointer unless raycastTarget is set on them.
+// Labels do not take the pointer unless raycastTarget is set on them or a
+// control (a button) sits on the label's own object.
 class Text : public Graphic {
  public:
   enum class HorizontalOverflow { Wrap, Overflow };

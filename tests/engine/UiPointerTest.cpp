@@ -111,6 +111,19 @@ TEST_F(UiPointer, DisabledChildButtonPassesTheTouchToTheControlAboveIt) {
   EXPECT_EQ(outer, (std::vector<std::string>{"inner", "row"}));
 }
 
+TEST_F(UiPointer, LabelsLetTouchesThroughUnlessTheyAreControls) {
+  // A plain label over the button does not block it.
+  UiFactory::CreateText(canvas, "Caption", UiRect::Centered(0, 0, 300, 60), "Start the battle");
+  Tap(360, 720);
+  EXPECT_EQ(log.back(), "click");
+  // A label made into a button takes its own touches.
+  Text* link = UiFactory::CreateText(canvas, "PrivacyLink", UiRect::Centered(0, -400, 400, 60), "Privacy policy");
+  int opened = 0;
+  link->GetGameObject()->AddComponent<Button>()->onClick.AddListener([&] { ++opened; });
+  EXPECT_TRUE(PointerDispatcher::ClickObject("PrivacyLink"));
+  EXPECT_EQ(opened, 1);
+}
+
 TEST_F(UiPointer, TwoFingersHoldTwoButtonsIndependently) {
   std::vector<std::string> events;
   auto* left = UiFactory::CreateButton(canvas, "LT", UiRect::Centered(-200, -500, 100, 100), "");
