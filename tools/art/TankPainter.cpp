@@ -110,7 +110,17 @@ void HullTop(Painter& p, const TankModel& m, const TankGeometry& g, const PaintS
     p.Pop();
     p.FillPoly(outline, Solid(kOutline));
     p.Push();
+    p.Translate(0.02f, -0.025f);
     p.Scale((hl - 0.07f) / hl, (wd - 0.05f) / wd);
+    p.FillPoly(outline, Solid(Shade(s.base, 1.3f)));
+    p.Pop();
+    p.Push();
+    p.Translate(-0.02f, 0.025f);
+    p.Scale((hl - 0.07f) / hl, (wd - 0.05f) / wd);
+    p.FillPoly(outline, Solid(Shade(s.base, 0.62f)));
+    p.Pop();
+    p.Push();
+    p.Scale((hl - 0.12f) / hl, (wd - 0.09f) / wd);
     p.FillPoly(outline, LinearGradient({0, -wd}, Color{1, 1, 1, 1}, {0, wd}, Color{0.8f, 0.8f, 0.8f, 1}));
     p.FillPoly(outline, SurfacePaint(s, 1.0f, seed), 0.92f);
     p.Pop();
@@ -155,6 +165,10 @@ void HullTop(Painter& p, const TankModel& m, const TankGeometry& g, const PaintS
         Grille(p, dx + deckLen * 0.1f, wd * 0.18f, deckLen * 0.38f, wd * 0.62f, s);
         Grille(p, dx + deckLen * 0.55f, -wd * 0.3f, deckLen * 0.38f, wd * 0.6f, s);
     }
+    p.FillRect(r, -wd * 0.95f, hl * 0.12f, wd * 1.9f, [r, hl](Vec2 q) {
+        float t = std::clamp((q.x - r) / (hl * 0.12f), 0.0f, 1.0f);
+        return Color{0.08f, 0.07f, 0.06f, 0.35f * (1 - t)};
+    });
     for (float side : {-1.0f, 1.0f}) {
         p.FillRoundRect(r - 0.06f, side * wd * 0.55f - 0.09f, 0.22f, 0.18f, 0.06f, kDark);
         p.FillEllipse(r - 0.02f, side * wd * 0.55f, 0.05f, 0.05f, Rgb(20, 18, 16));
@@ -368,8 +382,19 @@ void TurretTop(Painter& p, const TankModel& m, const TankGeometry& g, const Pain
     p.FillPoly(outline, Solid(Rgb(0, 0, 0, 0.4f)));
     p.Pop();
     p.FillPoly(outline, Solid(kOutline));
+    // A lit rim on the side towards the light, a shaded one away from it.
     p.Push();
-    p.Scale(0.93f, 0.92f);
+    p.Translate(0.02f, -0.03f);
+    p.Scale(0.95f, 0.94f);
+    p.FillPoly(outline, Solid(WithAlpha(Shade(s.base, 1.35f), 0.9f)));
+    p.Pop();
+    p.Push();
+    p.Translate(-0.02f, 0.03f);
+    p.Scale(0.95f, 0.94f);
+    p.FillPoly(outline, Solid(WithAlpha(Shade(s.base, 0.6f), 0.9f)));
+    p.Pop();
+    p.Push();
+    p.Scale(0.91f, 0.9f);
     if (m.turret == TurretForm::Dome || m.turret == TurretForm::Cast || m.turret == TurretForm::Round) {
         p.FillPoly(outline, SurfacePaint(s, 1.0f, seed));
         // Rounded castings catch the light on one side.
@@ -575,6 +600,12 @@ void SideBody(Painter& p, const TankModel& m, const TankGeometry& g, const Paint
     p.Translate(0, -(lowY + hh) / 2);
     p.FillPoly(hull, SurfacePaint(s, 1.0f, seed));
     p.FillPoly(hull, LinearGradient({0, hh}, Rgb(255, 255, 255, 0.12f), {0, lowY}, Rgb(0, 0, 0, 0.25f)));
+    // Dust and mud thrown up by the tracks.
+    p.FillPoly(hull, [lowY, hh, seed](Vec2 q) {
+        float t = std::clamp((q.y - lowY) / ((hh - lowY) * 0.7f), 0.0f, 1.0f);
+        float n = Fbm(q.x * 2.5f, q.y * 2.5f, seed + 55, 3);
+        return Color{0.42f, 0.36f, 0.27f, std::clamp((1 - t) * (0.2f + 0.5f * n), 0.0f, 0.6f)};
+    });
     p.Pop();
     RunningGear(p, m, g, s, th);
     // Fender line over the tracks, and skirts.
