@@ -199,26 +199,33 @@ void World::DeleteNow(const std::vector<Object*>& targets) {
   }
   for (Component* c : goneComponents)
     if (c->awakened_) Guard(c, "OnDestroy", [&] { c->OnDestroy(); });
-  // The hooks may have hung new children or components on dying objects:
-  // those go too (without hooks; they never really lived).
-  for (std::size_t i = 0; i < goneObjects.size(); ++i) {
-    GameObject* o = goneObjects[i];
-    for (const auto& c : o->components_) {
-      if (c->deleting_) continue;
-      c->deleting_ = true;
-      c->deleted_ = true;
-      c->notifiedEnabled_ = false;
-      goneComponents.push_back(c.get());
+  // The hooks (and the exit hooks that detaching colliders runs) may hang
+  // new children or components on dying objects: those go too, without
+  // hooks of their own. Repeat until detaching adds nothing more.
+  for (std::size_t detached = 0;;) {
+    for (std::size_t i = 0; i < goneObjects.size(); ++i) {
+      GameObject* o = goneObjects[i];
+      for (const auto& c : o->components_) {
+        if (c->deleting_) continue;
+        c->deleting_ = true;
+        c->deleted_ = true;
+        c->notifiedEnabled_ = false;
+        goneComponents.push_back(c.get());
+      }
+      Transform* t = o->GetTransform();
+      for (int k = 0; k < t->GetChildCount(); ++k) {
+        GameObject* child = t->GetChild(k)->GetGameObject();
+        if (child->deleting_) continue;
+        child->deleting_ = true;
+        goneObjects.push_back(child);
+      }
     }
-    Transform* t = o->GetTransform();
-    for (int k = 0; k < t->GetChildCount(); ++k) {
-      GameObject* child = t->GetChild(k)->GetGameObject();
-      if (child->deleting_) continue;
-      child->deleting_ = true;
-      goneObjects.push_back(child);
+    if (detached == goneComponents.size()) break;
+    for (; detached < goneComponents.size(); ++detached) {
+      Component* c = goneComponents[detached];
+      Guard(c, "EngineDetach", [&] { c->EngineDetach(); });
     }
   }
-  for (Component* c : goneComponents) Guard(c, "EngineDetach", [&] { c->EngineDetach(); });
 
   // 3. Their routines and delayed calls end.
   for (Component* c : goneComponents) StopRoutinesOf(c);

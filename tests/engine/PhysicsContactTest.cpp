@@ -368,3 +368,28 @@ TEST_F(PhysicsTest, SameSeedGivesTheSameContactsAndPlaces) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PhysicsTest, ExitHookThatHangsThingsOnTheDyingObjectIsSafe) {
+  // When the tank goes, the area hears its hull leave and hangs a child with
+  // a collider on the dying tank; that child must go with it.
+  struct Area : Component {
+    void OnTriggerExit2D(Collider2D& other) override {
+      GameObject* spark = GameObject::Create("spark", other.GetTransform());
+      spark->AddComponent<CircleCollider2D>()->SetTrigger(true);
+    }
+  };
+  GameObject* tank = MakeShell("tank", {0, 0}, {0, 0});
+  GameObject* area = MakeBox("area", {0, 0}, {1, 1}, true);
+  area->AddComponent<Area>();
+  Steps(1);
+  Object::Destroy(tank);
+  Steps(1);
+  EXPECT_EQ(JournalOf("area TriggerExit"), (Lines{"area TriggerExit tank"}));
+  EXPECT_TRUE(Object::FindObjectsOfType<CircleCollider2D>(true).empty());
+  Steps(2);  // the simulation holds nothing of them
+  EXPECT_TRUE(Physics2D::OverlapPointAll({0, 0}).size() == 1u);
+}
+
+}  // namespace
