@@ -128,9 +128,12 @@ void VehicleTop(Painter& p, const Vehicle& v, bool wreck) {
         if (!wreck) DrawMarking(p, v.mark, 0, L * 0.3f, W * 0.45f);
     }
     if (wreck) {
-        p.FillEllipse(0, 0, W * 0.7f, L * 0.55f, [](Vec2 q) {
+        float rx = W * 0.7f, ry = L * 0.55f;
+        p.FillEllipse(0, 0, rx, ry, [rx, ry](Vec2 q) {
             float n = Fbm(q.x * 2.0f, q.y * 2.0f, 77, 4);
-            return Color{0.05f, 0.04f, 0.04f, std::clamp((n - 0.3f) * 1.5f, 0.0f, 0.8f)};
+            float d = std::sqrt((q.x * q.x) / (rx * rx) + (q.y * q.y) / (ry * ry));
+            float edge = std::clamp((1.0f - d) * 3.0f, 0.0f, 1.0f);
+            return Color{0.05f, 0.04f, 0.04f, std::clamp((n - 0.3f) * 1.5f, 0.0f, 0.8f) * edge};
         });
     }
 }

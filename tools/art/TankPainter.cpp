@@ -854,9 +854,12 @@ Image DrawWreck(const TankModel& m, float ppm) {
         }
         // Soot and scorching.
         float L = g.hullLength;
-        p.FillPath({EllipsePoints(0, 0, L * 0.6f, hw, 48)}, [seed](Vec2 q) {
+        float rx = L * 0.6f, ry = hw;
+        p.FillPath({EllipsePoints(0, 0, rx, ry, 48)}, [seed, rx, ry](Vec2 q) {
             float n = Fbm(q.x * 1.4f, q.y * 1.4f, seed, 4);
-            return Color{0.05f, 0.045f, 0.04f, std::clamp((n - 0.35f) * 1.6f, 0.0f, 0.85f)};
+            float d = std::sqrt((q.x * q.x) / (rx * rx) + (q.y * q.y) / (ry * ry));
+            float edge = std::clamp((1.0f - d) * 3.0f, 0.0f, 1.0f);  // fades out towards the rim
+            return Color{0.05f, 0.045f, 0.04f, std::clamp((n - 0.35f) * 1.6f, 0.0f, 0.85f) * edge};
         });
     }, true);
     return img;
