@@ -111,6 +111,21 @@ TEST_F(UiPointer, DisabledChildButtonPassesTheTouchToTheControlAboveIt) {
   EXPECT_EQ(outer, (std::vector<std::string>{"inner", "row"}));
 }
 
+TEST_F(UiPointer, CanvasOfHigherSortingOrderLiesOnTop) {
+  // A popup canvas made before the screen's canvas, but sorted above it.
+  GameObject* popup = UiFactory::CreateCanvas("Popup", 10);
+  int popupClicks = 0;
+  UiFactory::CreateButton(popup, "PopupButton", UiRect::Centered(0, 0, 100, 100), "", [&] { ++popupClicks; });
+  GameObject* screen = UiFactory::CreateCanvas("Screen", 0);
+  UiFactory::CreateImage(screen, "Cover", UiRect::Fill(), nullptr, Color::Black());
+  Tap(360, 720);
+  EXPECT_EQ(popupClicks, 1);
+  EXPECT_TRUE(log.empty());  // the first canvas's button lies under both
+  auto graphics = PointerDispatcher::GraphicsInDrawOrder();
+  ASSERT_FALSE(graphics.empty());
+  EXPECT_EQ(graphics.back()->GetGameObject()->GetName(), "PopupButton");
+}
+
 TEST_F(UiPointer, LabelsLetTouchesThroughUnlessTheyAreControls) {
   // A plain label over the button does not block it.
   UiFactory::CreateText(canvas, "Caption", UiRect::Centered(0, 0, 300, 60), "Start the battle");
