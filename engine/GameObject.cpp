@@ -42,11 +42,16 @@ GameObject* GameObject::Find(const std::string& name) {
       if (o->name_ == name && o->IsActiveInHierarchy()) return o.get();
     return nullptr;
   }
-  // A path: first part a root object, the rest its descendants.
-  const std::string first = name.substr(0, slash);
-  const std::string rest = name.substr(slash + 1);
+  // A path: the first part names an object ("/Canvas/..." only a root), the
+  // rest its descendants; the object found must be active in the hierarchy.
+  const bool rootOnly = slash == 0;
+  std::string path = rootOnly ? name.substr(1) : name;
+  const auto cut = path.find('/');
+  const std::string first = path.substr(0, cut);
+  const std::string rest = cut == std::string::npos ? std::string() : path.substr(cut + 1);
   for (const auto& o : w.objects) {
-    if (o->transform_->GetParent() != nullptr || o->name_ != first || !o->activeSelf_) continue;
+    if (o->name_ != first || (rootOnly && o->transform_->GetParent() != nullptr) || !o->IsActiveInHierarchy()) continue;
+    if (rest.empty()) return o.get();
     if (Transform* t = o->transform_->Find(rest); t != nullptr && t->GetGameObject()->IsActiveInHierarchy())
       return t->GetGameObject();
   }

@@ -24,7 +24,8 @@ class GameObject final : public Object {
   static GameObject* Create(const std::string& name = "GameObject", Transform* parent = nullptr);
 
   // The first active object named exactly `name`, in creation order, or
-  // nullptr. A name with '/' is a path from a root object ("Canvas/Panel").
+  // nullptr. A name with '/' is a path of child names ("Canvas/Panel/OK");
+  // with a leading '/' its first part must be a root object.
   static GameObject* Find(const std::string& name);
   // Every active object tagged exactly `tag`, in creation order.
   static std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag);

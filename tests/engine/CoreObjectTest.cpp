@@ -76,6 +76,10 @@ TEST_F(CoreTest, FindSeesActiveObjectsOnlyAndPathsSeeInactiveChildren) {
   EXPECT_EQ(GameObject::Find("Gun"), nullptr);  // its parent is inactive
   turret->SetActive(true);
   EXPECT_EQ(GameObject::Find("Tank/Turret/Gun"), gun);
+  EXPECT_EQ(GameObject::Find("/Tank/Turret/Gun"), gun);
+  EXPECT_EQ(GameObject::Find("Turret/Gun"), gun);      // a path may start below the root
+  EXPECT_EQ(GameObject::Find("/Turret/Gun"), nullptr);  // but not when it says root
+  EXPECT_EQ(GameObject::Find("Tank/Gun"), nullptr);
 }
 
 TEST_F(CoreTest, FindByTagGivesActiveObjectsInCreationOrder) {
