@@ -46,7 +46,9 @@ TEST(TankProportions, HullWidthAndLengthFollowTheBaseStatistics) {
         // The hull is the overall length less the gun's overhang.
         EXPECT_LE(g.hullLength, d.Length * upm + 1e-3) << n;
         EXPECT_GE(g.hullLength, d.Length * upm * 0.55f) << n;
-        if (d.PanzerType != PanzerData::TankType::APC) EXPECT_GT(g.muzzle, 0.0f) << n;
+        if (d.PanzerType != PanzerData::TankType::APC) {
+            EXPECT_GT(g.muzzle, 0.0f) << n;
+        }
     }
     // A heavy tank is drawn larger than a light one.
     EXPECT_GT(geo[13].hullLength, 1.8f * geo[1].hullLength);
