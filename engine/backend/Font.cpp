@@ -21,21 +21,35 @@ constexpr int kMinSize = 1;
 constexpr int kMaxSize = 300;
 // Enough for every label of a busy screen in a few sizes; the oldest half goes when full.
 constexpr std::size_t kMaxCachedLines = 2048;
+constexpr std::size_t kMaxCachedWidths = 16384;
 
-// A font file held in memory (SDL_ttf reads glyphs from it lazily) and its opened sizes.
+// A font file held in memory (SDL_ttf reads glyphs from it lazily), opened
+// once and switched between sizes: every opened face of the CJK collection
+// costs megabytes, so one per size would take hundreds under best fit.
 struct Face {
   std::string file;
   std::string bytes;
   int index = 0;
-  std::map<int, TTF_Font*> sizes;
+  TTF_Font* font = nullptr;
+  bool failed = false;
+  int size = 0;
 
-  TTF_Font* At(int size) {
-    if (auto it = sizes.find(size); it != sizes.end()) return it->second;
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    TTF_Font* f = rw ? TTF_OpenFontIndexRW(rw, 1, size, index) : nullptr;
-    if (!f) DrawLog("Font: cannot open " + file + " at size " + std::to_string(size) + ": " + TTF_GetError());
-    sizes[size] = f;
-    return f;
+  TTF_Font* At(int wanted) {
+    if (!font && !failed) {
+      SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+      font = rw ? TTF_OpenFontIndexRW(rw, 1, wanted, index) : nullptr;
+      if (!font) {
+        failed = true;
+        DrawLog("Font: cannot open " + file + ": " + TTF_GetError());
+        return nullptr;
+      }
+      size = wanted;
+    }
+    if (font && wanted != size) {
+      if (TTF_SetFontSize(font, wanted) != 0) return nullptr;
+      size = wanted;
+    }
+    return font;
   }
 };
 
@@ -49,6 +63,8 @@ struct Fonts {
   };
   std::map<std::tuple<int, int, std::string>, Cached> lines;
   std::uint64_t useClock = 0;
+  // Measured widths, so that laying out a label again does not switch the face's size.
+  std::map<std::pair<int, std::string>, float> widths;
 };
 
 Fonts& State() {
@@ -190,6 +206,8 @@ TTF_Font* Pick(std::string_view utf8, int size, int& faceIndex, std::string& cle
   return main;
 }
 
+float MeasureLine(std::string_view utf8, int size);
+
 }  // namespace
 
 bool Font::Available() { return Ready().main != nullptr; }
@@ -202,6 +220,19 @@ std::string Font::MainFontFile() {
 float Font::LineWidth(std::string_view utf8, int size) {
   if (utf8.empty()) return 0.0f;
   size = std::clamp(size, kMinSize, kMaxSize);
+  Fonts& cache = Ready();
+  auto key = std::make_pair(size, std::string(utf8));
+  if (auto it = cache.widths.find(key); it != cache.widths.end()) return it->second;
+  if (cache.widths.size() >= kMaxCachedWidths) cache.widths.clear();
+  float& slot = cache.widths[key];
+  slot = MeasureLine(utf8, size);
+  return slot;
+}
+
+
+namespace {
+
+float MeasureLine(std::string_view utf8, int size) {
   int face = 0;
   std::string clean;
   TTF_Font* font = Pick(utf8, size, face, clean);
@@ -210,6 +241,8 @@ float Font::LineWidth(std::string_view utf8, int size) {
   if (TTF_SizeUTF8(font, clean.c_str(), &w, &h) != 0) return 0.0f;
   return static_cast<float>(w);
 }
+
+}  // namespace
 
 float Font::LineHeight(int size) {
   size = std::clamp(size, kMinSize, kMaxSize);
@@ -270,7 +303,10 @@ bool Font::CanDraw(std::string_view utf8) {
   return false;
 }
 
-void Font::ClearCache() { State().lines.clear(); }
+void Font::ClearCache() {
+  State().lines.clear();
+  State().widths.clear();
+}
 
 std::size_t Font::CachedLineCount() { return State().lines.size(); }
 
