@@ -646,7 +646,11 @@ void SideBody(Painter& p, const TankModel& m, const TankGeometry& g, const Paint
             cr = g.turretX - hl * 0.28f;
         }
         float top = H;
-        std::vector<Vec2> cm = {{cr, hh - 0.05f}, {cf, hh - 0.05f}, {cf - (top - hh) * 0.9f, top}, {cr + 0.1f, top}};
+        // Casemate walls lean in; a forward casemate carries on the line of the glacis.
+        float frontSlope = (rear || open) ? 0.9f : 1.5f;
+        float frontBase = (rear || open) ? cf : x1 - hl * 0.04f;
+        std::vector<Vec2> cm = {{cr, hh - 0.05f}, {frontBase, hh - 0.05f}, {frontBase - (top - hh) * frontSlope, top}, {cr + (top - hh) * 0.35f, top}};
+        cf = frontBase - (top - hh) * (frontSlope - 0.9f);
         p.FillPoly(cm, Solid(kOutline));
         p.Push();
         p.Translate((cf + cr) / 2, hh);
