@@ -134,3 +134,52 @@ TEST_F(EngineLoadsArt, StageMapsShowTheGroundOfTheirStage) {
     UserStaticData::Reset();
     (void)snow;
 }
+
+namespace {
+
+// Mean colour of the opaque pixels only.
+engine::Color PaintColour(const engine::Sprite& s) {
+    const auto& px = s.GetTexture()->Pixels();
+    const auto& r = s.TextureRect();
+    double sum[3] = {0, 0, 0};
+    int n = 0;
+    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y)
+        for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x) {
+            auto c = px.GetPixel(x, y);
+            if (c.a < 0.9f) continue;
+            sum[0] += c.r, sum[1] += c.g, sum[2] += c.b;
+            ++n;
+        }
+    if (n == 0) return engine::Color{0, 0, 0, 0};
+    return engine::Color{float(sum[0] / n), float(sum[1] / n), float(sum[2] / n), 1.0f};
+}
+
+engine::Color TopPaint(const std::string& sheet, const std::string& name) {
+    auto sprites = engine::SpriteSheet::LoadAll(sheet);
+    auto s = engine::SpriteSheet::Find(sprites, name);
+    if (!s) return engine::Color{0, 0, 0, 0};
+    return PaintColour(*s);
+}
+
+}  // namespace
+
+// The sets and suffixes wear the paint of their period and army.
+TEST_F(EngineLoadsArt, PaintFollowsTheSetAndTheSuffix) {
+    engine::Color grey = TopPaint("Panzer_Top1", "Panzer_Top4");
+    engine::Color yellow = TopPaint("Panzer_Top2", "Panzer_Top4");
+    engine::Color enemyGrey = TopPaint("Panzer_TopEnemyAllies", "Panzer_Top4_v1");
+    engine::Color enemyYellow = TopPaint("Panzer_TopEnemyAllies", "Panzer_Top4_v2");
+    engine::Color soviet = TopPaint("Panzer_TopUSSR", "Panzer_Top206");
+    engine::Color egypt = TopPaint("BattlefieldColdwar_Top", "Panzer_Top206_EGY");
+    ASSERT_GT(grey.a, 0.0f);
+    ASSERT_GT(yellow.a, 0.0f);
+    // Early grey has no warm cast; dark yellow is clearly warm.
+    EXPECT_LT(grey.r - grey.b, 0.06f);
+    EXPECT_GT(yellow.r - yellow.b, 0.12f);
+    EXPECT_LT(enemyGrey.r - enemyGrey.b, 0.06f);
+    EXPECT_GT(enemyYellow.r - enemyYellow.b, 0.12f);
+    // Soviet green, and the same model in Egyptian sand.
+    EXPECT_GT(soviet.g, soviet.r);
+    EXPECT_GT(soviet.g, soviet.b);
+    EXPECT_GT(egypt.r, soviet.r + 0.1f);
+}
