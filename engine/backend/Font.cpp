@@ -10,7 +10,7 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/backend/AssetRead.h"
+#include "engine/Resources.h"
 #include "engine/backend/DrawLog.h"
 
 namespace engine {
@@ -23,28 +23,16 @@ constexpr int kMaxSize = 300;
 constexpr std::size_t kMaxCachedLines = 2048;
 constexpr std::size_t kMaxCachedWidths = 16384;
 
-// A font file held in memory (SDL_ttf reads glyphs from it lazily), opened
-// once and switched between sizes: every opened face of the CJK collection
-// costs megabytes, so one per size would take hundreds under best fit.
+// A font file, opened once and switched between sizes: every opened face of
+// the CJK collection costs megabytes, so one per size would take hundreds
+// under best fit. SDL_ttf reads the file through SDL's file functions on
+// demand (packaged phone assets work; the 20 MB collection is not held in memory).
 struct Face {
   std::string file;
-  std::string bytes;
-  int index = 0;
   TTF_Font* font = nullptr;
-  bool failed = false;
   int size = 0;
 
   TTF_Font* At(int wanted) {
-    if (!font && !failed) {
-      SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-      font = rw ? TTF_OpenFontIndexRW(rw, 1, wanted, index) : nullptr;
-      if (!font) {
-        failed = true;
-        DrawLog("Font: cannot open " + file + ": " + TTF_GetError());
-        return nullptr;
-      }
-      size = wanted;
-    }
     if (font && wanted != size) {
       if (TTF_SetFontSize(font, wanted) != 0) return nullptr;
       size = wanted;
@@ -61,7 +49,7 @@ struct Fonts {
     TexturePtr texture;
     std::uint64_t lastUse = 0;
   };
-  std::map<std::tuple<int, int, std::string>, Cached> lines;
+  std::map<std::pair<int, std::string>, Cached> lines;  // by size and text as given
   std::uint64_t useClock = 0;
   // Measured widths, so that laying out a label again does not switch the face's size.
   std::map<std::pair<int, std::string>, float> widths;
@@ -72,36 +60,25 @@ Fonts& State() {
   return fonts;
 }
 
-std::optional<std::string> ReadWholeFile(const std::string& file) {
-  SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
-  if (!rw) return std::nullopt;
-  std::string out;
-  Sint64 size = SDL_RWsize(rw);
-  if (size > 0) {
-    out.resize(static_cast<std::size_t>(size));
-    out.resize(SDL_RWread(rw, out.data(), 1, out.size()));
-  }
-  SDL_RWclose(rw);
-  if (out.empty()) return std::nullopt;
-  return out;
-}
-
-std::unique_ptr<Face> OpenFirst(const std::vector<std::string>& files, const std::string& asset) {
-  auto face = std::make_unique<Face>();
-  if (!asset.empty()) {
-    if (auto bytes = ReadAssetBytes(asset)) {
-      face->file = asset;
-      face->bytes = std::move(*bytes);
+// The first of the files that opens as a font, or null.
+std::unique_ptr<Face> OpenFirst(std::vector<std::string> files, const std::string& asset) {
+  if (auto found = Resources::FindFile(asset)) files.insert(files.begin(), *found);
+  constexpr int kFirstSize = 16;
+  for (const std::string& file : files) {
+    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+    if (!rw) continue;
+    TTF_Font* font = TTF_OpenFontIndexRW(rw, 1, kFirstSize, 0);
+    if (!font) {
+      DrawLog("Font: cannot open " + file + ": " + TTF_GetError());
+      continue;
     }
+    auto face = std::make_unique<Face>();
+    face->file = file;
+    face->font = font;
+    face->size = kFirstSize;
+    return face;
   }
-  for (std::size_t i = 0; face->bytes.empty() && i < files.size(); ++i) {
-    if (auto bytes = ReadWholeFile(files[i])) {
-      face->file = files[i];
-      face->bytes = std::move(*bytes);
-    }
-  }
-  if (face->bytes.empty()) return nullptr;
-  return face;
+  return nullptr;
 }
 
 Fonts& Ready() {
@@ -254,16 +231,17 @@ float Font::LineHeight(int size) {
 TexturePtr Font::RenderLine(std::string_view utf8, int size) {
   if (utf8.empty()) return nullptr;
   size = std::clamp(size, kMinSize, kMaxSize);
-  int face = 0;
-  std::string clean;
-  TTF_Font* font = Pick(utf8, size, face, clean);
-  if (!font || clean.empty()) return nullptr;
-  Fonts& f = State();
-  auto key = std::make_tuple(face, size, clean);
+  // Look in the cache before choosing a face: switching a face's size drops its glyph cache.
+  Fonts& f = Ready();
+  auto key = std::make_pair(size, std::string(utf8));
   if (auto it = f.lines.find(key); it != f.lines.end()) {
     it->second.lastUse = ++f.useClock;
     return it->second.texture;
   }
+  int face = 0;
+  std::string clean;
+  TTF_Font* font = Pick(utf8, size, face, clean);
+  if (!font || clean.empty()) return nullptr;
   SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, clean.c_str(), SDL_Color{255, 255, 255, 255});
   TexturePtr tex;
   if (rendered) {
