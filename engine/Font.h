@@ -7,11 +7,12 @@
 
 namespace engine {
 
-// The game's one typeface, at any pixel size. Noto Sans CJK covers Latin,
-// Cyrillic, Korean, Chinese and Japanese; a string with a character it lacks
-// is drawn with DejaVu Sans when that has them all. The font file is searched
-// in order: $TANKS_FONT, Fonts/NotoSansCJK-Regular.ttc under an asset root,
-// then the usual system folders. Rendered lines are cached.
+// The game's typeface, at any pixel size. Noto Sans CJK covers Latin,
+// Cyrillic, Korean, Chinese and Japanese; DejaVu Sans backs it up. Faces in
+// order of preference: the file named by $TANKS_FONT, then Noto Sans CJK and
+// DejaVu Sans, each from Fonts/ under an asset root or the usual system
+// folders. A string is drawn with the first face that has all its
+// characters (else the first face). Rendered lines are cached.
 class Font {
  public:
   // Whether any font file was found (without one, text measures 0 and draws nothing).

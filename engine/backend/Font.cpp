@@ -43,8 +43,8 @@ struct Face {
 
 struct Fonts {
   bool searched = false;
-  std::unique_ptr<Face> main;
-  std::unique_ptr<Face> fallback;
+  // In order of preference: $TANKS_FONT, Noto Sans CJK, DejaVu Sans (those found).
+  std::vector<std::unique_ptr<Face>> faces;
   struct Cached {
     TexturePtr texture;
     std::uint64_t lastUse = 0;
@@ -60,9 +60,11 @@ Fonts& State() {
   return fonts;
 }
 
-// The first of the files that opens as a font, or null.
+// The first of the files that opens as a font, or null; a copy under an asset
+// root (by its relative name, if given) comes before the system folders.
 std::unique_ptr<Face> OpenFirst(std::vector<std::string> files, const std::string& asset) {
-  if (auto found = Resources::FindFile(asset)) files.insert(files.begin(), *found);
+  if (!asset.empty())
+    if (auto found = Resources::FindFile(asset)) files.insert(files.begin(), *found);
   constexpr int kFirstSize = 16;
   for (const std::string& file : files) {
     SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
@@ -89,20 +91,19 @@ Fonts& Ready() {
     DrawLog(std::string("Font: SDL_ttf does not start: ") + TTF_GetError());
     return f;
   }
-  std::vector<std::string> mainFiles;
-  if (const char* env = std::getenv("TANKS_FONT"); env && *env) mainFiles.push_back(env);
+  if (const char* env = std::getenv("TANKS_FONT"); env && *env)
+    if (auto face = OpenFirst({env}, "")) f.faces.push_back(std::move(face));
+  std::vector<std::string> noto;
   for (const char* dir : {"/usr/share/fonts/opentype/noto", "/usr/share/fonts/noto-cjk",
                           "/usr/share/fonts/google-noto-cjk", "/usr/share/fonts/truetype/noto",
                           "/usr/share/fonts/opentype/noto-cjk", "/usr/local/share/fonts"})
-    mainFiles.push_back(std::string(dir) + "/NotoSansCJK-Regular.ttc");
-  f.main = OpenFirst(mainFiles, "Fonts/NotoSansCJK-Regular.ttc");
-  std::vector<std::string> fallbackFiles = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-                                            "/usr/share/fonts/dejavu/DejaVuSans.ttf",
-                                            "/usr/share/fonts/TTF/DejaVuSans.ttf",
-                                            "/usr/local/share/fonts/DejaVuSans.ttf"};
-  f.fallback = OpenFirst(fallbackFiles, "Fonts/DejaVuSans.ttf");
-  if (!f.main && f.fallback) f.main = std::move(f.fallback);
-  if (!f.main) DrawLog("Font: no font file found; text will not be drawn");
+    noto.push_back(std::string(dir) + "/NotoSansCJK-Regular.ttc");
+  if (auto face = OpenFirst(noto, "Fonts/NotoSansCJK-Regular.ttc")) f.faces.push_back(std::move(face));
+  if (auto face = OpenFirst({"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/dejavu/DejaVuSans.ttf",
+                             "/usr/share/fonts/TTF/DejaVuSans.ttf", "/usr/local/share/fonts/DejaVuSans.ttf"},
+                            "Fonts/DejaVuSans.ttf"))
+    f.faces.push_back(std::move(face));
+  if (f.faces.empty()) DrawLog("Font: no font file found; text will not be drawn");
   return f;
 }
 
@@ -162,36 +163,37 @@ bool Covers(TTF_Font* font, const std::vector<std::uint32_t>& cps) {
   return true;
 }
 
-// Picks the face for a string (0 main, 1 fallback) and the clean UTF-8 to hand to SDL_ttf.
+// Picks the face for a string (the first that has all its characters, else the
+// first face) and the clean UTF-8 to hand to SDL_ttf.
 TTF_Font* Pick(std::string_view utf8, int size, int& faceIndex, std::string& clean) {
   Fonts& f = Ready();
-  if (!f.main) return nullptr;
+  if (f.faces.empty()) return nullptr;
   std::vector<std::uint32_t> cps = Decode(utf8);
   // Control characters draw as nothing; tabs count as a space.
   for (auto& cp : cps)
     if (cp == '\t') cp = ' ';
   std::erase_if(cps, [](std::uint32_t cp) { return cp < 0x20; });
   clean = Encode(cps);
-  TTF_Font* main = f.main->At(size);
-  faceIndex = 0;
-  if (main && !Covers(main, cps) && f.fallback) {
-    if (TTF_Font* fb = f.fallback->At(size); fb && Covers(fb, cps)) {
-      faceIndex = 1;
-      return fb;
+  for (std::size_t i = 0; i < f.faces.size(); ++i) {
+    // Whether a face has a glyph does not depend on its size: test before switching sizes.
+    if (Covers(f.faces[i]->font, cps)) {
+      faceIndex = static_cast<int>(i);
+      return f.faces[i]->At(size);
     }
   }
-  return main;
+  faceIndex = 0;
+  return f.faces[0]->At(size);
 }
 
 float MeasureLine(std::string_view utf8, int size);
 
 }  // namespace
 
-bool Font::Available() { return Ready().main != nullptr; }
+bool Font::Available() { return !Ready().faces.empty(); }
 
 std::string Font::MainFontFile() {
   Fonts& f = Ready();
-  return f.main ? f.main->file : std::string();
+  return f.faces.empty() ? std::string() : f.faces[0]->file;
 }
 
 float Font::LineWidth(std::string_view utf8, int size) {
@@ -224,7 +226,7 @@ float MeasureLine(std::string_view utf8, int size) {
 float Font::LineHeight(int size) {
   size = std::clamp(size, kMinSize, kMaxSize);
   Fonts& f = Ready();
-  TTF_Font* font = f.main ? f.main->At(size) : nullptr;
+  TTF_Font* font = f.faces.empty() ? nullptr : f.faces[0]->At(size);
   return font ? static_cast<float>(TTF_FontLineSkip(font)) : static_cast<float>(size);
 }
 
@@ -274,10 +276,8 @@ bool Font::CanDraw(std::string_view utf8) {
   Fonts& f = Ready();
   std::vector<std::uint32_t> cps = Decode(utf8);
   std::erase_if(cps, [](std::uint32_t cp) { return cp < 0x20; });
-  for (Face* face : {f.main.get(), f.fallback.get()}) {
-    TTF_Font* font = face ? face->At(16) : nullptr;
-    if (font && Covers(font, cps)) return true;
-  }
+  for (const auto& face : f.faces)
+    if (Covers(face->font, cps)) return true;
   return false;
 }
 
