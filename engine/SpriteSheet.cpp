@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/backend/AssetRead.h"
-#include "engine/backend/DrawLog.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
 
 namespace engine {
 
@@ -34,18 +34,18 @@ std::vector<SpritePtr> SpriteSheet::Parse(const TexturePtr& texture, std::string
   std::vector<SpritePtr> out;
   nlohmann::json doc = nlohmann::json::parse(json.begin(), json.end(), nullptr, false);
   if (doc.is_discarded() || !doc.is_object()) {
-    DrawLog("SpriteSheet: " + pathForLog + ".json does not parse");
+    Log::Write("SpriteSheet: " + pathForLog + ".json does not parse");
     return out;
   }
   float sheetPpu = NumberOr(doc, "pixelsPerUnit", 100.0f);
   auto sprites = doc.find("sprites");
   if (sprites == doc.end() || !sprites->is_array()) {
-    DrawLog("SpriteSheet: " + pathForLog + ".json has no sprite list");
+    Log::Write("SpriteSheet: " + pathForLog + ".json has no sprite list");
     return out;
   }
   for (const auto& entry : *sprites) {
     if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string()) {
-      DrawLog("SpriteSheet: " + pathForLog + ".json has an entry without a name; skipped");
+      Log::Write("SpriteSheet: " + pathForLog + ".json has an entry without a name; skipped");
       continue;
     }
     SpriteDef def;
@@ -77,7 +77,7 @@ std::vector<SpritePtr> SpriteSheet::LoadAll(const std::string& path) {
   std::vector<SpritePtr> sprites;
   TexturePtr texture = TextureCache::Get(path);
   if (texture) {
-    if (auto json = ReadAssetBytes(path + ".json")) {
+    if (auto json = Resources::LoadFile(path + ".json")) {
       sprites = Parse(texture, *json, path);
     } else {
       SpriteDef def;

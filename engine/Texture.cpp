@@ -3,8 +3,8 @@
 #include <atomic>
 #include <map>
 
-#include "engine/backend/AssetRead.h"
-#include "engine/backend/DrawLog.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
 
 namespace engine {
 
@@ -30,11 +30,11 @@ TexturePtr TextureCache::Get(const std::string& path) {
   auto& cache = Cache();
   if (auto it = cache.find(path); it != cache.end()) return it->second;
   TexturePtr tex;
-  if (auto bytes = ReadAssetBytes(path + ".png")) {
+  if (auto bytes = Resources::LoadFile(path + ".png")) {
     if (auto bitmap = Bitmap::Decode(*bytes)) {
       tex = std::make_shared<Texture>(path, std::move(*bitmap));
     } else {
-      DrawLog("Texture: " + path + ".png is not a readable picture");
+      Log::Write("Texture: " + path + ".png is not a readable picture");
     }
   }
   cache[path] = tex;

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "engine/backend/DrawLog.h"
+#include "engine/Log.h"
 
 namespace engine {
 
@@ -50,18 +50,18 @@ SDL_Surface* WrapBytes(const Bitmap& b) {
 
 bool Bitmap::SavePng(const std::string& file) const {
   if (Empty()) {
-    DrawLog("Bitmap: cannot save an empty picture to " + file);
+    Log::Write("Bitmap: cannot save an empty picture to " + file);
     return false;
   }
   SDL_Surface* s = WrapBytes(*this);
   if (!s) {
-    DrawLog(std::string("Bitmap: ") + SDL_GetError());
+    Log::Write(std::string("Bitmap: ") + SDL_GetError());
     return false;
   }
   int rc = IMG_SavePNG(s, file.c_str());
   SDL_FreeSurface(s);
   if (rc != 0) {
-    DrawLog("Bitmap: cannot write " + file + ": " + IMG_GetError());
+    Log::Write("Bitmap: cannot write " + file + ": " + IMG_GetError());
     return false;
   }
   return true;

@@ -10,8 +10,8 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/Log.h"
 #include "engine/Resources.h"
-#include "engine/backend/DrawLog.h"
 
 namespace engine {
 
@@ -71,7 +71,7 @@ std::unique_ptr<Face> OpenFirst(std::vector<std::string> files, const std::strin
     if (!rw) continue;
     TTF_Font* font = TTF_OpenFontIndexRW(rw, 1, kFirstSize, 0);
     if (!font) {
-      DrawLog("Font: cannot open " + file + ": " + TTF_GetError());
+      Log::Write("Font: cannot open " + file + ": " + TTF_GetError());
       continue;
     }
     auto face = std::make_unique<Face>();
@@ -88,7 +88,7 @@ Fonts& Ready() {
   if (f.searched) return f;
   f.searched = true;
   if (!TTF_WasInit() && TTF_Init() != 0) {
-    DrawLog(std::string("Font: SDL_ttf does not start: ") + TTF_GetError());
+    Log::Write(std::string("Font: SDL_ttf does not start: ") + TTF_GetError());
     return f;
   }
   if (const char* env = std::getenv("TANKS_FONT"); env && *env)
@@ -103,7 +103,7 @@ Fonts& Ready() {
                              "/usr/share/fonts/TTF/DejaVuSans.ttf", "/usr/local/share/fonts/DejaVuSans.ttf"},
                             "Fonts/DejaVuSans.ttf"))
     f.faces.push_back(std::move(face));
-  if (f.faces.empty()) DrawLog("Font: no font file found; text will not be drawn");
+  if (f.faces.empty()) Log::Write("Font: no font file found; text will not be drawn");
   return f;
 }
 
