@@ -97,6 +97,16 @@ int DropdownList::RowAt(float y) const {
   return row >= 0 && row < static_cast<int>(rows_.size()) ? row : -1;
 }
 
+bool DropdownList::OnScroll(float amount) {
+  Dropdown* owner = owner_.Get();
+  if (!owner || owner->itemHeight <= 0) return false;
+  // At least one row per wheel step.
+  int rows = static_cast<int>(std::lround(amount / owner->itemHeight));
+  if (rows == 0) rows = amount > 0 ? 1 : amount < 0 ? -1 : 0;
+  ScrollTo(first_ + rows);
+  return true;
+}
+
 void DropdownList::OnPointerDown(const PointerEvent& e) {
   dragStartY_ = e.position.y;
   dragStartFirst_ = first_;

@@ -26,6 +26,7 @@ class DropdownList : public PointerTarget {
 
   void OnPointerDown(const PointerEvent& e) override;
   bool WantsDrag() const override { return true; }
+  bool OnScroll(float amount) override;
   void OnDrag(const PointerEvent& e) override;
   void OnPointerClick(const PointerEvent& e) override;
 

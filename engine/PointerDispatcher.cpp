@@ -10,7 +10,6 @@
 #include "engine/PointerTarget.h"
 #include "engine/RectMask2D.h"
 #include "engine/RectTransform.h"
-#include "engine/ScrollRect.h"
 #include "engine/Transform.h"
 
 namespace engine {
@@ -157,13 +156,11 @@ void PointerDispatcher::PointerMove(int fingerId, float x, float y) {
 }
 
 void PointerDispatcher::Scroll(float x, float y, float amount) {
-  for (PointerTarget* t = TargetAt(x, y); t;) {
-    if (auto* s = dynamic_cast<ScrollRect*>(t); s && s->IsEnabled()) {
-      s->ScrollBy(0, amount);
-      return;
-    }
-    t = DragTargetAbove(t);
-  }
+  // The control under the point, then the ones above it, until one scrolls.
+  Graphic* hit = Raycast(x, y);
+  for (Transform* t = hit ? hit->GetTransform() : nullptr; t; t = t->GetParent())
+    for (PointerTarget* p : t->GetGameObject()->GetComponents<PointerTarget>())
+      if (p->IsEnabled() && p->OnScroll(amount)) return;
 }
 
 void PointerDispatcher::PointerUp(int fingerId, float x, float y) {

@@ -23,8 +23,8 @@ class PointerDispatcher {
   static void PointerDown(int fingerId, float x, float y);
   static void PointerMove(int fingerId, float x, float y);
   static void PointerUp(int fingerId, float x, float y);
-  // A mouse wheel over the UI: moves the scrolling list under the point by
-  // `amount` canvas pixels (positive: further down the list).
+  // A mouse wheel over the UI: moves the scrolling list (or open dropdown
+  // list) under the point by `amount` canvas pixels (positive: further down).
   static void Scroll(float x, float y, float amount);
   // Lifts every finger (the window lost focus, the scene is changing).
   static void CancelAll();

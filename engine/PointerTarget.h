@@ -30,6 +30,13 @@ class PointerTarget : public Component {
   // element that does not, and then moves, is handed to the nearest
   // element above it that does (a list scrolls instead of pressing a slot).
   virtual bool WantsDrag() const { return false; }
+  // A mouse wheel over the element: `amount` canvas pixels, positive further
+  // down a list. Returns whether it scrolled (else the wheel goes to an
+  // element above it).
+  virtual bool OnScroll(float amount) {
+    (void)amount;
+    return false;
+  }
 
  protected:
   std::string KindName() const override { return "PointerTarget"; }

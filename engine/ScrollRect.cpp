@@ -46,6 +46,12 @@ Vector2 ScrollRect::GetScrollOffset() const {
 
 void ScrollRect::ScrollToStart() { ScrollBy(1e9f, -1e9f); }
 
+bool ScrollRect::OnScroll(float amount) {
+  if (!content_.Get()) return false;
+  ScrollBy(0, amount);
+  return true;
+}
+
 void ScrollRect::OnPointerDown(const PointerEvent& e) {
   if (RectTransform* c = content_.Get()) dragStartContent_ = c->anchoredPosition;
   dragStartPointer_ = e.pressPosition;

@@ -26,6 +26,7 @@ class ScrollRect : public PointerTarget {
   void ScrollToStart();
 
   bool WantsDrag() const override { return true; }
+  bool OnScroll(float amount) override;
   void OnPointerDown(const PointerEvent& e) override;
   void OnDrag(const PointerEvent& e) override;
 

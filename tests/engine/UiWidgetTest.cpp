@@ -120,6 +120,10 @@ TEST_F(UiWidget, LongDropdownListScrollsByDragging) {
   EXPECT_EQ(list->GetFirstShown(), 5);
   EXPECT_TRUE(d->IsExpanded());
   EXPECT_EQ(d->GetValue(), 0);
+  PointerDispatcher::Scroll(r.CenterX(), r.CenterY(), 64 * 2);  // the wheel: two rows further
+  EXPECT_EQ(list->GetFirstShown(), 7);
+  PointerDispatcher::Scroll(r.CenterX(), r.CenterY(), -10);      // a small step is still a row
+  EXPECT_EQ(list->GetFirstShown(), 6);
   list->ScrollTo(1000);  // clamped to the end
   EXPECT_EQ(list->GetFirstShown(), 32);
   ASSERT_TRUE(PointerDispatcher::ClickObject("Item 39: Stage 40"));
