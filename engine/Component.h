@@ -27,7 +27,9 @@ struct Collision2D;
 // - Start: once, in the frame's start phase (for components made later in
 //   the frame: just before the physics step), before the component's first
 //   Update and first contact hook; never while the creating code is still
-//   running; only while enabled and active.
+//   running; only while enabled and active; never for a component whose
+//   object was destroyed (Destroy without delay) before it started: a copy
+//   that removes itself in Awake takes no further part.
 // - Update, LateUpdate: every frame while enabled and active.
 // - OnDestroy: just before the component is deleted (end of frame), if its
 //   Awake ran.

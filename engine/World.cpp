@@ -351,6 +351,13 @@ void World::SweepRoutines() {
 
 // ---------------------------------------------------------------- frame phases
 
+bool World::GoesThisFrame(const Component* c) {
+  if (c->destroyRequested_ || c->deleting_) return true;
+  for (const GameObject* o = c->gameObject_; o != nullptr; o = o->ParentObject())
+    if (o->destroyRequested_ || o->deleting_) return true;
+  return false;
+}
+
 void World::RunStarts() {
   for (int round = 0; round < kMaxStartRounds && !pendingStart.empty(); ++round) {
     std::vector<Component*> current;
@@ -360,6 +367,9 @@ void World::RunStarts() {
     for (std::size_t i = 0; i < current.size(); ++i) {
       Component* c = current[i];
       if (c->deleted_ || c->started_) continue;
+      // Asked to go at the end of this frame before it ever started (a kept
+      // player's copy that removes itself when made): it takes no part.
+      if (GoesThisFrame(c)) continue;
       if (!(c->awakened_ && c->enabled_ && c->gameObject_->IsActiveInHierarchy())) {
         waiting.push_back(c);
         continue;

@@ -116,6 +116,8 @@ struct World {
   };
   std::vector<PhaseHook> phaseHooks;
   int nextHookId = 1;
+  // Whether the component or an object above it is to be deleted at the end of this frame.
+  static bool GoesThisFrame(const Component* c);
   void RunStarts();
   void RunUpdates(bool late);
   void RunPhaseHooks(FramePhase p);

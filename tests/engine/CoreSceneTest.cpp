@@ -1,5 +1,7 @@
 // Scene loads and objects that survive them.
 
+#include <algorithm>
+
 #include "CoreTestSupport.h"
 
 using namespace engine;
@@ -73,6 +75,62 @@ TEST_F(CoreTest, KeptObjectsSurviveSceneLoads) {
   EXPECT_NE(GameObject::Find("MainSound/Source"), nullptr);
   Runtime::Reset();  // a reset removes them too
   EXPECT_FALSE(h);
+}
+
+// A player kept for the whole run: the first one made stays; a later copy
+// (from a scene that holds one too) removes itself when it is made.
+class KeptPlayer : public Recorder {
+ public:
+  static Handle<KeptPlayer> instance;  // the kept one
+  static Handle<KeptPlayer> main;      // set by the kept one when it starts
+  void Awake() override {
+    Recorder::Awake();
+    if (instance && instance.Get() != this) {
+      Destroy(GetGameObject());
+      return;
+    }
+    instance = this;
+    DontDestroyOnLoad(GetGameObject());
+  }
+  void Start() override {
+    Recorder::Start();
+    main = this;
+  }
+};
+Handle<KeptPlayer> KeptPlayer::instance;
+Handle<KeptPlayer> KeptPlayer::main;
+
+TEST_F(CoreTest, ACopyThatRemovesItselfWhenMadeTakesNoFurtherPart) {
+  KeptPlayer::instance = nullptr;
+  KeptPlayer::main = nullptr;
+  auto scene = [] {
+    GameObject::Create("Sound")->AddComponent<KeptPlayer>();
+    GameObject::Create("Loader")->AddComponent<Loader>();
+  };
+  SceneManager::RegisterScene("S01_Menu", scene);
+  SceneManager::RegisterScene("S0106_Data", scene);
+  SceneManager::LoadSceneNow("S01_Menu");
+  Frames(2);
+  KeptPlayer* first = KeptPlayer::main.Get();
+  ASSERT_NE(first, nullptr);
+  Journal().clear();
+  // Loaded from inside a frame (as a menu does) and directly.
+  GameObject::Find("Loader")->GetComponent<Loader>()->target = "S0106_Data";
+  Frames(3);
+  ASSERT_EQ(SceneManager::GetActiveScene().name, "S0106_Data");
+  SceneManager::LoadSceneNow("S01_Menu");
+  Frames(3);
+  // The copies woke up and went; they never started, stepped or took over.
+  EXPECT_EQ(KeptPlayer::main.Get(), first);
+  EXPECT_EQ(KeptPlayer::instance.Get(), first);
+  EXPECT_EQ(GameObject::FindGameObjectsWithTag("Untagged").size(), 2u);  // the kept player and the new loader
+  EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "Sound.Start"), 0);
+  EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "Sound.Awake"), 2);
+  EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "Sound.OnDestroy"), 2);
+  // Only the kept one steps: one Update per frame.
+  EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "Sound.Update"), 6);
+  KeptPlayer::instance = nullptr;
+  KeptPlayer::main = nullptr;
 }
 
 TEST_F(CoreTest, UnknownSceneChangesNothing) {
