@@ -16,6 +16,7 @@
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
+#include "engine/Screen.h"
 #include "engine/Scenario.h"
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
@@ -62,6 +63,7 @@ void Host::SetUp() {
   AudioClip::ClearCache();
   Ads::Reset();
   App::Reset();
+  Screen::Reset();
   App::SetHeadless(options_.headless);
   // Headless runs give the same texts on every machine: the system language
   // is English there unless a test sets another.
