@@ -69,6 +69,13 @@ class Host {
   bool Press(const std::string& name);
   bool Release(const std::string& name);
 
+  // Scroll the lists the named active UI object sits in (a tank slot deep in
+  // a list of 30) until it lies inside their windows, as a player would drag
+  // them. true when the object is then inside every window it sits in (also
+  // when it is in no list); false when there is no such object or it cannot
+  // be brought into view (larger than a window).
+  bool ScrollIntoView(const std::string& name);
+
   // ---- input ----
   void SetAxis(const std::string& name, float value);
   // Down for the next frame, then up.
@@ -83,6 +90,15 @@ class Host {
   std::optional<bool> IsActive(const std::string& name) const;
   // The colour of the object's UI graphic or sprite: nullopt when it has neither.
   std::optional<Color> GetColor(const std::string& name) const;
+  // The enabled flag of that same graphic or sprite (a label switched off
+  // stays active but shows nothing): nullopt when it has neither.
+  std::optional<bool> IsEnabled(const std::string& name) const;
+  // Whether the control (button, toggle, slider, dropdown) on the object acts
+  // on touches now: interactable, enabled and active. nullopt when there is no control.
+  std::optional<bool> IsInteractable(const std::string& name) const;
+  // The name of the sprite that the object's image or sprite renderer shows
+  // ("" when none): nullopt when it has neither.
+  std::optional<std::string> GetSpriteName(const std::string& name) const;
 
   // ---- services ----
   int GetPref(const std::string& key, int defaultValue = 0) const;

@@ -7,6 +7,10 @@
 #include "engine/Bitmap.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
+#include "engine/ScrollRect.h"
+#include "engine/Selectable.h"
 #include "engine/Log.h"
 #include "engine/LoopClock.h"
 #include "engine/PointerDispatcher.h"
@@ -38,6 +42,59 @@ std::optional<Color> Host::GetColor(const std::string& name) const {
   if (const Graphic* graphic = object->GetComponent<Graphic>()) return graphic->color;
   if (const SpriteRenderer* sprite = object->GetComponent<SpriteRenderer>()) return sprite->color;
   return std::nullopt;
+}
+
+std::optional<bool> Host::IsEnabled(const std::string& name) const {
+  const GameObject* object = FindAny(name);
+  if (!object) return std::nullopt;
+  if (const Graphic* graphic = object->GetComponent<Graphic>()) return graphic->IsEnabled();
+  if (const SpriteRenderer* sprite = object->GetComponent<SpriteRenderer>()) return sprite->IsEnabled();
+  return std::nullopt;
+}
+
+std::optional<bool> Host::IsInteractable(const std::string& name) const {
+  const GameObject* object = FindAny(name);
+  if (!object) return std::nullopt;
+  const Selectable* control = object->GetComponent<Selectable>();
+  if (!control) return std::nullopt;
+  return control->IsInteractable();
+}
+
+std::optional<std::string> Host::GetSpriteName(const std::string& name) const {
+  const GameObject* object = FindAny(name);
+  if (!object) return std::nullopt;
+  if (const Image* image = object->GetComponent<Image>()) return image->sprite ? image->sprite->Name() : "";
+  if (const SpriteRenderer* sprite = object->GetComponent<SpriteRenderer>())
+    return sprite->sprite ? sprite->sprite->Name() : "";
+  return std::nullopt;
+}
+
+bool Host::ScrollIntoView(const std::string& name) {
+  const GameObject* object = GameObject::Find(name);
+  if (!object) return false;
+  const RectTransform* target = object->GetComponent<RectTransform>();
+  if (!target) return false;
+  // Innermost list first, so that an outer list then scrolls the inner window into view.
+  bool inside = true;
+  for (const Transform* t = object->GetTransform()->GetParent(); t != nullptr; t = t->GetParent()) {
+    ScrollRect* list = t->GetGameObject()->GetComponent<ScrollRect>();
+    const RectTransform* window = t->GetGameObject()->GetComponent<RectTransform>();
+    if (!list || !window || !list->IsActiveAndEnabled()) continue;
+    const Rect v = window->GetWorldRect();
+    Rect r = target->GetWorldRect();
+    float dx = 0, dy = 0;
+    if (r.xMax() > v.xMax()) dx = v.xMax() - r.xMax();
+    if (r.x + dx < v.x) dx = v.x - r.x;
+    if (r.yMax() > v.yMax()) dy = v.yMax() - r.yMax();
+    if (r.y + dy < v.y) dy = v.y - r.y;
+    list->ScrollBy(dx, dy);
+    r = target->GetWorldRect();
+    // A hair of slack for the float sums of nested layouts.
+    const float slack = 0.01f;
+    inside = inside && r.x >= v.x - slack && r.xMax() <= v.xMax() + slack && r.y >= v.y - slack &&
+             r.yMax() <= v.yMax() + slack;
+  }
+  return inside;
 }
 
 Bitmap Host::RenderFrame() const { return Screenshot::Capture(); }

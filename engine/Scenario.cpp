@@ -115,16 +115,17 @@ std::optional<std::vector<ScenarioStep>> Scenario::Parse(const std::string& sour
     step.command = tokens[0].text;
     const std::string& c = step.command;
     const size_t n = tokens.size();
-    if (c == "click" || c == "press" || c == "release" || c == "expect-scene" || c == "key") {
+    if (c == "click" || c == "press" || c == "release" || c == "expect-scene" || c == "key" || c == "scroll-to") {
       if (!JoinName(tokens, 1, n, step.name)) return fail(c + " needs a name");
-    } else if (c == "axis" || c == "set-pref" || c == "expect-pref" || c == "expect-active") {
+    } else if (c == "axis" || c == "set-pref" || c == "expect-pref" || c == "expect-active" ||
+               c == "expect-enabled" || c == "expect-interactable") {
       if (n < 3 || !JoinName(tokens, 1, n - 1, step.name)) return fail(c + " needs a name and a value");
       step.value = tokens[n - 1].text;
       int whole = 0;
       if (c == "axis") {
         if (!ParseFloat(step.value, step.numbers[0])) return fail("not a number: " + step.value);
-      } else if (c == "expect-active") {
-        if (step.value != "true" && step.value != "false") return fail("expect-active needs true or false");
+      } else if (c == "expect-active" || c == "expect-enabled" || c == "expect-interactable") {
+        if (step.value != "true" && step.value != "false") return fail(c + " needs true or false");
       } else if (!ParseInt(step.value, whole)) {
         return fail("not a whole number: " + step.value);
       }
@@ -136,9 +137,9 @@ std::optional<std::vector<ScenarioStep>> Scenario::Parse(const std::string& sour
                         : !ParseFloat(step.value, step.numbers[0]) || step.numbers[0] < 0)
         return fail("not a usable number: " + step.value);
       if (c == "frames") step.numbers[0] = static_cast<float>(frames);
-    } else if (c == "expect-text") {
+    } else if (c == "expect-text" || c == "expect-sprite") {
       if (n < 3 || !tokens[n - 1].quoted || !JoinName(tokens, 1, n - 1, step.name))
-        return fail("expect-text needs a name and a \"text\"");
+        return fail(c + " needs a name and a \"text\"");
       step.value = tokens[n - 1].text;
     } else if (c == "expect-color") {
       if (n < 5 || !JoinName(tokens, 1, n - 3, step.name)) return fail("expect-color needs a name and R G B");
@@ -205,6 +206,10 @@ std::string RunStep(Host& host, const ScenarioStep& s) {
     if (!landed) return Host::FindAny(s.name) ? "the touch did not reach " + Quote(s.name) : missing();
     return "";
   }
+  if (c == "scroll-to") {
+    if (host.ScrollIntoView(s.name)) return "";
+    return Host::FindAny(s.name) ? Quote(s.name) + " cannot be scrolled into view" : missing();
+  }
   if (c == "axis") {
     host.SetAxis(s.name, s.numbers[0]);
     host.StepFrame();
@@ -241,6 +246,22 @@ std::string RunStep(Host& host, const ScenarioStep& s) {
     const auto active = host.IsActive(s.name);
     if (!active) return missing();
     return (*active ? "true" : "false") == s.value ? "" : std::string("it is ") + (*active ? "active" : "inactive");
+  }
+  if (c == "expect-enabled" || c == "expect-interactable") {
+    const bool enabledStep = c == "expect-enabled";
+    const auto state = enabledStep ? host.IsEnabled(s.name) : host.IsInteractable(s.name);
+    if (!state) {
+      if (!Host::FindAny(s.name)) return missing();
+      return Quote(s.name) + (enabledStep ? " has no label, picture or sprite" : " has no control");
+    }
+    if ((*state ? "true" : "false") == s.value) return "";
+    return enabledStep ? std::string("it is ") + (*state ? "enabled" : "disabled")
+                       : std::string("it is ") + (*state ? "interactable" : "not interactable");
+  }
+  if (c == "expect-sprite") {
+    const auto sprite = host.GetSpriteName(s.name);
+    if (!sprite) return Host::FindAny(s.name) ? Quote(s.name) + " has no picture or sprite" : missing();
+    return *sprite == s.value ? "" : "found " + Quote(*sprite);
   }
   if (c == "expect-color") {
     const auto color = host.GetColor(s.name);

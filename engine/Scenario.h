@@ -11,7 +11,11 @@
 //   set-pref KEY VALUE    write an integer preference
 //   expect-scene NAME     the active scene is NAME
 //   expect-text NAME "TEXT"        the label on NAME shows TEXT
+//   scroll-to NAME        scroll the lists NAME sits in until it is inside their windows
 //   expect-active NAME true|false  NAME is (not) active in the hierarchy
+//   expect-enabled NAME true|false NAME's label, picture or sprite is (not) switched on
+//   expect-interactable NAME true|false  the control on NAME does (not) act on touches
+//   expect-sprite NAME "SPRITE"    NAME's picture or sprite shows SPRITE ("" for none)
 //   expect-color NAME R G B        NAME's colour, components 0 to 1 (within 0.01)
 //   expect-pref KEY VALUE          the preference KEY holds VALUE
 //   expect-log "TEXT"              a log line contains TEXT

@@ -10,6 +10,9 @@
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
+#include "engine/ScrollRect.h"
+#include "engine/Sprite.h"
+#include "engine/Texture.h"
 #include "engine/Scenario.h"
 #include "engine/SceneManager.h"
 #include "engine/Text.h"
@@ -82,6 +85,10 @@ TEST(PlatformScenarioParse, BadLinesAreNamedByNumber) {
       {"wait -1", "not a usable number"},
       {"frames 2.5", "not a usable number"},
       {"expect-log Tanks", "needs one \"text\""},
+      {"expect-enabled GameOverText on", "expect-enabled needs true or false"},
+      {"expect-interactable OKButton", "needs a name and a value"},
+      {"expect-sprite PanelCountryImage flags_uk", "expect-sprite needs a name and a \"text\""},
+      {"scroll-to", "scroll-to needs a name"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -184,6 +191,87 @@ TEST_F(PlatformScenarioRun, TheFirstFailingLineIsNamed) {
     EXPECT_EQ(r.text, c.failing);
     EXPECT_NE(r.message.find(c.message), std::string::npos) << r.message;
     EXPECT_NE(Scenario::Describe(r).find("line 3: "), std::string::npos);
+  }
+}
+
+// A result screen: an end message switched off, an OK button that is not
+// usable yet, a flag picture, and a list of 30 slots of which a few show.
+void RegisterStateScene() {
+  SceneManager::RegisterScene("ScenarioStates", [] {
+    GameObject* canvas = UiFactory::CreateCanvas();
+    UiFactory::CreateText(canvas, "GameOverText", UiRect::Centered(0, 500, 400, 80), "MISSION FAILED")
+        ->SetEnabled(false);
+    UiFactory::CreateButton(canvas, "OKButtonObj", UiRect::Centered(0, 300, 300, 100), "OK")->interactable = false;
+    Button* off = UiFactory::CreateButton(canvas, "ButtonBattlefield11", UiRect::Centered(0, 180, 300, 100), "11");
+    off->SetEnabled(false);
+    SpriteDef def;
+    def.name = "flags_uk";
+    def.texture = std::make_shared<const Texture>("flags", Bitmap(4, 4));
+    def.rect = {0, 0, 4, 4};
+    UiFactory::CreateImage(canvas, "PanelCountryImage", UiRect::Centered(-200, 300, 100, 60), Sprite::Create(def));
+    UiFactory::CreateImage(canvas, "EmptyImage", UiRect::Centered(200, 300, 100, 60));
+    ScrollRect* list = UiFactory::CreateScrollView(canvas, "List", UiRect::Centered(0, -300, 600, 400), 30 * 100);
+    GameObject* content = list->GetContent()->GetGameObject();
+    for (int k = 1; k <= 30; ++k) {
+      const std::string id = (k < 10 ? "0" : "") + std::to_string(k);
+      Button* slot = UiFactory::CreateButton(content, "PanzerButton" + id,
+                                             UiRect::AnchoredAt({0.5f, 1}, {0, -100.0f * (k - 1)}, {560, 90}), id);
+      slot->onClick.AddListener([k] { Prefs::SetInt("Slot", k); });
+    }
+  });
+}
+
+TEST_F(PlatformScenarioRun, EnabledInteractableSpritesAndListsAreChecked) {
+  RegisterStateScene();
+  Host host;
+  ASSERT_TRUE(host.StartScene("ScenarioStates"));
+  ScenarioResult error;
+  const auto steps = Scenario::Parse(
+      "expect-enabled GameOverText false\n"
+      "expect-active GameOverText true\n"
+      "expect-interactable OKButtonObj false\n"
+      "expect-interactable ButtonBattlefield11 false\n"
+      "expect-enabled ButtonBattlefield11 true\n"
+      "expect-sprite PanelCountryImage \"flags_uk\"\n"
+      "expect-sprite EmptyImage \"\"\n"
+      "click PanzerButton02\n"
+      "expect-pref Slot 2\n"
+      "scroll-to PanzerButton25\n"
+      "click PanzerButton25\n"
+      "expect-pref Slot 25\n"
+      "scroll-to PanzerButton01\n"
+      "click PanzerButton01\n"
+      "expect-pref Slot 1\n",
+      error);
+  ASSERT_TRUE(steps) << Scenario::Describe(error);
+  // Deep in the list the slot is out of the window until scrolled to.
+  EXPECT_FALSE(host.Click("PanzerButton25"));
+  const ScenarioResult r = Scenario::Run(host, *steps);
+  EXPECT_TRUE(r.passed) << Scenario::Describe(r);
+
+  // The same states read back wrong name their line.
+  struct Case {
+    const char* failing;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"expect-enabled GameOverText true", "it is disabled"},
+      {"expect-interactable OKButtonObj true", "it is not interactable"},
+      {"expect-interactable PanelCountryImage true", "\"PanelCountryImage\" has no control"},
+      {"expect-enabled Content true", "has no label, picture or sprite"},
+      {"expect-sprite PanelCountryImage \"flags_usa\"", "found \"flags_uk\""},
+      {"expect-sprite GameOverText \"x\"", "has no picture or sprite"},
+      {"expect-enabled Nobody true", "no object named \"Nobody\""},
+      {"scroll-to Nobody", "no object named \"Nobody\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.failing);
+    const auto one = Scenario::Parse(std::string("frames 1\n") + c.failing + "\n", error);
+    ASSERT_TRUE(one) << Scenario::Describe(error);
+    const ScenarioResult bad = Scenario::Run(host, *one);
+    EXPECT_FALSE(bad.passed);
+    EXPECT_EQ(bad.line, 2);
+    EXPECT_NE(bad.message.find(c.message), std::string::npos) << bad.message;
   }
 }
 
