@@ -188,18 +188,13 @@ std::vector<int> Interleave(const std::vector<int>& grouped) {
     return mixed;
 }
 
-std::vector<TypeCount> EnemyTypes(const StageData& record) {
+// The tank types of one side of a stage record (its six type slots), with their counts.
+using SlotValue = int (StageData::*)(int) const;
+std::vector<TypeCount> TypesOf(const StageData& record, SlotValue number, SlotValue count) {
+    constexpr int TypeSlots = 6;
     std::vector<TypeCount> types;
-    for (int slot = 1; slot <= 6; ++slot)
-        if (record.EnemyNumber(slot) != StageData::NoPanzer) types.push_back({record.EnemyNumber(slot), record.EnemyCount(slot)});
-    return types;
-}
-
-std::vector<TypeCount> FriendTypes(const StageData& record) {
-    std::vector<TypeCount> types;
-    for (int slot = 1; slot <= 6; ++slot)
-        if (record.FriendNumber(slot) != StageData::NoPanzer)
-            types.push_back({record.FriendNumber(slot), record.FriendCount(slot)});
+    for (int slot = 1; slot <= TypeSlots; ++slot)
+        if ((record.*number)(slot) != StageData::NoPanzer) types.push_back({(record.*number)(slot), (record.*count)(slot)});
     return types;
 }
 
@@ -261,9 +256,11 @@ struct TableSpec {
     int stage;
 };
 
-TableSpec SpecOf(const std::string& resourcePath, std::string_view prefix, Mode mode, int stage) {
+// The file name and side of a table from its resource path: the side stands
+// between the prefix's '_' and the stage number ("stageenemy_west176").
+TableSpec SpecOf(const std::string& resourcePath, Mode mode, int stage) {
     const std::string name = resourcePath.substr(TableFolder.size());
-    std::string side = name.substr(prefix.size());
+    std::string side = name.substr(name.find('_') + 1);
     while (!side.empty() && side.back() >= '0' && side.back() <= '9') side.pop_back();
     return {name + ".txt", side, mode, stage};
 }
@@ -273,7 +270,7 @@ std::string EnemyTable(const TableSpec& spec, const StageData& record) {
     Random random(spec.name);
     const bool battlefield = spec.mode == Mode::Battlefield;
     const int subMaps = battlefield ? StagePlayArea::BattlefieldSubMaps : StagePlayArea::CampaignSubMaps;
-    const std::vector<TypeCount> types = EnemyTypes(record);
+    const std::vector<TypeCount> types = TypesOf(record, &StageData::EnemyNumber, &StageData::EnemyCount);
 
     int total = TotalCount(types);
     if (total == 0) {
@@ -315,7 +312,7 @@ std::string EnemyTable(const TableSpec& spec, const StageData& record) {
 // Friendly tanks of every sub-map of a battlefield, facing up the map.
 std::string FriendTable(const TableSpec& spec, const StageData& record) {
     Random random(spec.name);
-    const std::vector<TypeCount> types = FriendTypes(record);
+    const std::vector<TypeCount> types = TypesOf(record, &StageData::FriendNumber, &StageData::FriendCount);
     int total = TotalCount(types);
     if (total == 0) total = 2 * StagePlayArea::BattlefieldSubMaps;
     std::vector<int> shares(StagePlayArea::BattlefieldSubMaps, 0);
@@ -395,17 +392,12 @@ std::map<std::string, std::string> PlacementGenerator::Generate() {
             StageDataManager::StageDataSet();
             for (int stage = 1; stage <= StageDataManager::GetClearStageMax(); ++stage) {
                 const auto record = StageDataManager::GetStageData(stage);
-                const std::string enemyPath = StageEnemyDataManager::TablePath(mode, country, stage);
-                const std::string enemyPrefix = enemyPath.substr(TableFolder.size(), enemyPath.find('_') - TableFolder.size() + 1);
-                const TableSpec enemy = SpecOf(enemyPath, enemyPrefix, mode, stage);
+                const TableSpec enemy = SpecOf(StageEnemyDataManager::TablePath(mode, country, stage), mode, stage);
                 Put(tables, enemy.name, record->IsWaveStage() ? WaveStageTable(*record) : EnemyTable(enemy, *record));
                 // Only the battlefields read a friend table.
                 if (mode == Mode::Battlefield) {
-                    const std::string friendPath = StageFriendDataManager::TablePath(mode, country, stage);
-                    const std::string friendPrefix =
-                        friendPath.substr(TableFolder.size(), friendPath.find('_') - TableFolder.size() + 1);
-                    Put(tables, SpecOf(friendPath, friendPrefix, mode, stage).name,
-                        FriendTable(SpecOf(friendPath, friendPrefix, mode, stage), *record));
+                    const TableSpec friends = SpecOf(StageFriendDataManager::TablePath(mode, country, stage), mode, stage);
+                    Put(tables, friends.name, FriendTable(friends, *record));
                 }
             }
         }
