@@ -2,6 +2,7 @@
 // prices and evolution links, and the enemy and friend rows each country's
 // battles put on the field. Base statistics come from PanzerDataSetOrigin.
 
+#include <array>
 #include <cstdio>
 #include <span>
 #include <stdexcept>
@@ -321,9 +322,35 @@ void AddFieldRows(std::span<const FieldRow> rows) {
     }
 }
 
-template <typename Rows>
-void AppendNumbers(std::vector<int>& numbers, const Rows& rows) {
-    for (const auto& row : rows) numbers.push_back(row.Number);
+using CountryType = InheritData::CountryType;
+
+// The player list of a country's catalogue; empty for a country without one.
+std::span<const PlayerRow> PlayerListOf(CountryType country) {
+    switch (country) {
+    case CountryType::Germany: return kGermany;
+    case CountryType::UK: return kUk;
+    case CountryType::USSR: return kUssr;
+    case CountryType::USA: return kUsa;
+    default: return {};
+    }
+}
+
+// The enemy and friend row sets of a country's catalogue, in build order: the
+// enemies of its campaign's first and second part, its own battlefield rows
+// and the Middle East's. The catalogue build and CatalogueNumbers both read
+// this, so the two cannot drift apart.
+std::array<std::span<const FieldRow>, 4> FieldSetsOf(CountryType country) {
+    switch (country) {
+    case CountryType::Germany: return {kAxisEnemy, kWestEnemy, kDeOwn, kMiddleEast};
+    case CountryType::UK: return {kAliesEnemy, kWestEnemy, kUkOwn, kMiddleEast};
+    case CountryType::USSR: return {kAliesEnemy, kEastEnemy, kUssrOwn, kMiddleEast};
+    case CountryType::USA: return {kAliesEnemy, kWestEnemy, kUsaOwn, kMiddleEast};
+    default: return {};
+    }
+}
+
+void AddFieldSets(CountryType country) {
+    for (std::span<const FieldRow> rows : FieldSetsOf(country)) AddFieldRows(rows);
 }
 
 }  // namespace
@@ -339,64 +366,15 @@ void PanzerDataManager::PanzerDataSet_westEnemy() { AddFieldRows(kWestEnemy); }
 void PanzerDataManager::PanzerDataSet_eastEnemy() { AddFieldRows(kEastEnemy); }
 void PanzerDataManager::PanzerDataSet_MiddleEastEnemyAndFriend() { AddFieldRows(kMiddleEast); }
 
-void PanzerDataManager::PanzerDataSet_deEnemyAndFriend() {
-    PanzerDataSet_axisEnemy();
-    PanzerDataSet_westEnemy();
-    AddFieldRows(kDeOwn);
-    PanzerDataSet_MiddleEastEnemyAndFriend();
-}
-
-void PanzerDataManager::PanzerDataSet_ukEnemyAndFriend() {
-    PanzerDataSet_aliesEnemy();
-    PanzerDataSet_westEnemy();
-    AddFieldRows(kUkOwn);
-    PanzerDataSet_MiddleEastEnemyAndFriend();
-}
-
-void PanzerDataManager::PanzerDataSet_ussrEnemyAndFriend() {
-    PanzerDataSet_aliesEnemy();
-    PanzerDataSet_eastEnemy();
-    AddFieldRows(kUssrOwn);
-    PanzerDataSet_MiddleEastEnemyAndFriend();
-}
-
-void PanzerDataManager::PanzerDataSet_usaEnemyAndFriend() {
-    PanzerDataSet_aliesEnemy();
-    PanzerDataSet_westEnemy();
-    AddFieldRows(kUsaOwn);
-    PanzerDataSet_MiddleEastEnemyAndFriend();
-}
+void PanzerDataManager::PanzerDataSet_deEnemyAndFriend() { AddFieldSets(CountryType::Germany); }
+void PanzerDataManager::PanzerDataSet_ukEnemyAndFriend() { AddFieldSets(CountryType::UK); }
+void PanzerDataManager::PanzerDataSet_ussrEnemyAndFriend() { AddFieldSets(CountryType::USSR); }
+void PanzerDataManager::PanzerDataSet_usaEnemyAndFriend() { AddFieldSets(CountryType::USA); }
 
 std::vector<int> PanzerDataManager::CatalogueNumbers(CountryType country) {
     std::vector<int> numbers;
-    switch (country) {
-    case CountryType::Germany:
-        AppendNumbers(numbers, kGermany);
-        AppendNumbers(numbers, kAxisEnemy);
-        AppendNumbers(numbers, kWestEnemy);
-        AppendNumbers(numbers, kDeOwn);
-        break;
-    case CountryType::UK:
-        AppendNumbers(numbers, kUk);
-        AppendNumbers(numbers, kAliesEnemy);
-        AppendNumbers(numbers, kWestEnemy);
-        AppendNumbers(numbers, kUkOwn);
-        break;
-    case CountryType::USSR:
-        AppendNumbers(numbers, kUssr);
-        AppendNumbers(numbers, kAliesEnemy);
-        AppendNumbers(numbers, kEastEnemy);
-        AppendNumbers(numbers, kUssrOwn);
-        break;
-    case CountryType::USA:
-        AppendNumbers(numbers, kUsa);
-        AppendNumbers(numbers, kAliesEnemy);
-        AppendNumbers(numbers, kWestEnemy);
-        AppendNumbers(numbers, kUsaOwn);
-        break;
-    default:
-        return numbers;
-    }
-    AppendNumbers(numbers, kMiddleEast);
+    for (const PlayerRow& row : PlayerListOf(country)) numbers.push_back(row.Number);
+    for (std::span<const FieldRow> rows : FieldSetsOf(country))
+        for (const FieldRow& row : rows) numbers.push_back(row.Number);
     return numbers;
 }
