@@ -1,5 +1,8 @@
 #include "tests/art/ArtSheetTestSupport.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <mutex>
@@ -65,6 +68,30 @@ LoadedSheet LoadSheet(const std::string& path) {
     }
     cache[path] = sheet;
     return sheet;
+}
+
+std::vector<PlacedTank> PlacedTanks() {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(SourceRoot()) / "assets/Text/Stageenemy";
+    std::vector<fs::path> files;
+    if (fs::exists(dir))
+        for (const auto& e : fs::directory_iterator(dir)) files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    std::vector<PlacedTank> tanks;
+    for (const fs::path& file : files) {
+        const std::string table = file.filename().string();
+        std::ifstream in(file);
+        std::string line;
+        while (std::getline(in, line)) {
+            if (line.rfind("TANK_NUMBER_", 0) != 0) continue;
+            const auto tab = line.find('\t');
+            if (tab == std::string::npos) continue;
+            const int key = std::atoi(line.c_str() + tab + 1);
+            if (key == 999 || key <= 0) continue;
+            tanks.push_back({table, line, key, table.find("friend") != std::string::npos});
+        }
+    }
+    return tanks;
 }
 
 }  // namespace arttest

@@ -31,4 +31,17 @@ LoadedSheet LoadSheet(const std::string& resourcePath);  // cached
 std::optional<std::pair<int, int>> PngSize(const std::string& file);
 std::vector<uint8_t> ReadBytes(const std::string& file);
 
+// A tank that a committed placement table fields: the table's file name, its
+// "TANK_NUMBER_" line and the key that line names ("no tank", 0 or 999, is
+// left out). Friend tables of battlefields name the model number itself.
+struct PlacedTank {
+    std::string table;
+    std::string line;
+    int key = 0;
+    bool friendTable = false;
+};
+// Every tank of assets/Text/Stageenemy, tables in file-name order; empty
+// when the folder is missing.
+std::vector<PlacedTank> PlacedTanks();
+
 }  // namespace arttest

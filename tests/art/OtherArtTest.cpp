@@ -1,17 +1,13 @@
 // Flags, icons, bars, the UI skin, stage maps and the battle's own art.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/art/ArtSheetTestSupport.h"
 
 using arttest::LoadSheet;
-namespace fs = std::filesystem;
 
 TEST(OtherArt, FlagSheetHoldsEveryFlagTheScreensName) {
     auto flags = LoadSheet("flags");
@@ -87,35 +83,25 @@ TEST(OtherArt, FieldObjectsAndGround) {
 // number + 1000 for escorts and friends, or 2000 + it for special enemies.
 // Every tank they field needs its battle pictures and a wreck.
 TEST(OtherArt, EveryTankOfThePlacementTablesHasBattlePictures) {
-    fs::path dir = fs::path(arttest::SourceRoot()) / "assets/Text/Stageenemy";
-    if (!fs::exists(dir)) GTEST_SKIP() << "no placement tables yet";
-    std::vector<std::string> battleSheets = {"Battle/Tanks_1", "Battle/Tanks_2", "Battle/Tanks_3", "Battle/Tanks_4", "Battle/Tanks_UK",
-                                             "Battle/Tanks_UK1944", "Battle/Tanks_USSR", "Battle/Tanks_USA", "Battle/Tanks_Enemy",
-                                             "Battle/Tanks_EnemyAllies", "Battle/Tanks_EnemyWest", "Battle/Tanks_EnemyEast",
-                                             "Battle/Tanks_BattlefieldAxis", "Battle/Tanks_BattlefieldAllies", "Battle/Tanks_BattlefieldColdwar"};
+    const std::vector<arttest::PlacedTank> placed = arttest::PlacedTanks();
+    ASSERT_FALSE(placed.empty()) << "no placement tables under assets/Text/Stageenemy";
+    std::vector<arttest::LoadedSheet> battleSheets;
+    for (const char* s : {"Battle/Tanks_1", "Battle/Tanks_2", "Battle/Tanks_3", "Battle/Tanks_4", "Battle/Tanks_UK",
+                          "Battle/Tanks_UK1944", "Battle/Tanks_USSR", "Battle/Tanks_USA", "Battle/Tanks_Enemy",
+                          "Battle/Tanks_EnemyAllies", "Battle/Tanks_EnemyWest", "Battle/Tanks_EnemyEast",
+                          "Battle/Tanks_BattlefieldAxis", "Battle/Tanks_BattlefieldAllies", "Battle/Tanks_BattlefieldColdwar"})
+        battleSheets.push_back(LoadSheet(s));
     auto wrecks = LoadSheet("Battle/Wrecks");
     std::set<int> numbers;
-    for (const auto& e : fs::directory_iterator(dir)) {
-        std::ifstream in(e.path());
-        std::string line;
-        while (std::getline(in, line)) {
-            if (line.rfind("TANK_NUMBER_", 0) != 0) continue;
-            auto tab = line.find('\t');
-            if (tab == std::string::npos) continue;
-            int key = std::atoi(line.c_str() + tab + 1);
-            if (key == 999 || key <= 0) continue;
-            numbers.insert(key >= 2000 ? key - 2000 : key >= 1000 ? key - 1000 : key);
-        }
-    }
+    for (const arttest::PlacedTank& tank : placed)
+        numbers.insert(tank.key >= 2000 ? tank.key - 2000 : tank.key >= 1000 ? tank.key - 1000 : tank.key);
     for (int n : numbers) {
         EXPECT_TRUE(wrecks.Find("Panzer_Wreck" + std::to_string(n))) << n;
-        bool hull = false;
-        for (const auto& s : battleSheets)
-            for (const auto& r : LoadSheet(s).sprites)
-                if (r.name.rfind("Panzer_Hull" + std::to_string(n), 0) == 0) {
-                    char next = r.name.size() > std::string("Panzer_Hull" + std::to_string(n)).size() ? r.name[("Panzer_Hull" + std::to_string(n)).size()] : '\0';
-                    if (next == '\0' || next == '_') hull = true;
-                }
-        EXPECT_TRUE(hull) << "no battle hull for tank " << n;
+        // "Panzer_Hull" + n alone or with a suffix ("_e", "_v1_f"), not another number that starts with n.
+        const std::string hull = "Panzer_Hull" + std::to_string(n);
+        bool found = false;
+        for (const auto& sheet : battleSheets)
+            for (const auto& r : sheet.sprites) found = found || r.name == hull || r.name.rfind(hull + "_", 0) == 0;
+        EXPECT_TRUE(found) << "no battle hull for tank " << n;
     }
 }

@@ -2,7 +2,6 @@
 // battle sheet its family paints it from.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <set>
 
@@ -49,26 +48,15 @@ TEST(TankTemplatePictures, EveryTemplateFindsItsSprites) {
 // The placement tables field tanks by template key; every key must belong
 // to some template family, or the battle cannot create the unit.
 TEST(TankTemplatePictures, PlacementTablesNameOnlyKnownTemplateKeys) {
-    namespace fs = std::filesystem;
-    fs::path dir = fs::path(arttest::SourceRoot()) / "assets/Text/Stageenemy";
-    if (!fs::exists(dir)) GTEST_SKIP() << "no placement tables yet";
+    const std::vector<arttest::PlacedTank> placed = arttest::PlacedTanks();
+    ASSERT_FALSE(placed.empty()) << "no placement tables under assets/Text/Stageenemy";
     std::set<int> keys;
     const auto all = Templates();
     ASSERT_TRUE(all.contains("templates"));
     for (const auto& t : all["templates"]) keys.insert(t["key"].get<int>());
-    // Friends of a battlefield table are named by model number; the battle adds 1000.
-    for (const auto& e : fs::directory_iterator(dir)) {
-        bool friendTable = e.path().filename().string().find("friend") != std::string::npos;
-        std::ifstream in(e.path());
-        std::string line;
-        while (std::getline(in, line)) {
-            if (line.rfind("TANK_NUMBER_", 0) != 0) continue;
-            auto tab = line.find('\t');
-            if (tab == std::string::npos) continue;
-            int key = std::atoi(line.c_str() + tab + 1);
-            if (key == 999 || key <= 0) continue;
-            if (friendTable && key < 1000) key += 1000;
-            EXPECT_TRUE(keys.count(key)) << e.path().filename() << ": " << line;
-        }
+    for (const arttest::PlacedTank& tank : placed) {
+        // Friends of a battlefield table are named by model number; the battle adds 1000.
+        const int key = tank.friendTable && tank.key < 1000 ? tank.key + 1000 : tank.key;
+        EXPECT_TRUE(keys.count(key)) << tank.table << ": " << tank.line;
     }
 }
