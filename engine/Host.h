@@ -71,7 +71,8 @@ class Host {
 
   // Scroll the lists the named active UI object sits in (a tank slot deep in
   // a list of 30) until it lies inside their windows, as a player would drag
-  // them. true when the object is then inside every window it sits in (also
+  // them; an option of an open dropdown ("Item 12: ...") is scrolled into
+  // its list the same way. true when the object is then inside every window it sits in (also
   // when it is in no list); false when there is no such object or it cannot
   // be brought into view (larger than a window).
   bool ScrollIntoView(const std::string& name);

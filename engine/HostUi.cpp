@@ -6,6 +6,7 @@
 
 #include "engine/Bitmap.h"
 #include "engine/GameObject.h"
+#include "engine/DropdownList.h"
 #include "engine/Graphic.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
@@ -69,7 +70,22 @@ std::optional<std::string> Host::GetSpriteName(const std::string& name) const {
   return std::nullopt;
 }
 
+namespace {
+// An open dropdown list names only the rows it shows ("Item 12: Japanese");
+// scroll every open list to the option an "Item N: ..." name asks for.
+void ScrollOpenDropdownsTo(const std::string& name) {
+  const std::string prefix = "Item ";
+  if (name.rfind(prefix, 0) != 0) return;
+  std::size_t at = prefix.size(), end = at;
+  while (end < name.size() && name[end] >= '0' && name[end] <= '9') ++end;
+  if (end == at || end - at > 6 || name.compare(end, 2, ": ") != 0) return;
+  const int index = std::stoi(name.substr(at, end - at));
+  for (DropdownList* list : FindObjectsOfType<DropdownList>()) list->ScrollTo(index);
+}
+}  // namespace
+
 bool Host::ScrollIntoView(const std::string& name) {
+  if (!GameObject::Find(name)) ScrollOpenDropdownsTo(name);
   const GameObject* object = GameObject::Find(name);
   if (!object) return false;
   const RectTransform* target = object->GetComponent<RectTransform>();

@@ -5,6 +5,7 @@
 #include "engine/App.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
+#include "engine/Dropdown.h"
 #include "engine/GameObject.h"
 #include "engine/Host.h"
 #include "engine/Image.h"
@@ -210,6 +211,11 @@ void RegisterStateScene() {
     def.rect = {0, 0, 4, 4};
     UiFactory::CreateImage(canvas, "PanelCountryImage", UiRect::Centered(-200, 300, 100, 60), Sprite::Create(def));
     UiFactory::CreateImage(canvas, "EmptyImage", UiRect::Centered(200, 300, 100, 60));
+    Dropdown* languages = UiFactory::CreateDropdown(
+        canvas, "dropdown", UiRect::Centered(0, 620, 500, 80),
+        {"Auto", "Deutsch", "English", "Español", "Français", "Italiano", "Português", "Русский", "Українська",
+         "한국", "中文（简体）", "中文（繁體）", "日本語"});
+    languages->onValueChanged.AddListener([](int v) { Prefs::SetInt("Language", v); });
     ScrollRect* list = UiFactory::CreateScrollView(canvas, "List", UiRect::Centered(0, -300, 600, 400), 30 * 100);
     GameObject* content = list->GetContent()->GetGameObject();
     for (int k = 1; k <= 30; ++k) {
@@ -241,11 +247,26 @@ TEST_F(PlatformScenarioRun, EnabledInteractableSpritesAndListsAreChecked) {
       "expect-pref Slot 25\n"
       "scroll-to PanzerButton01\n"
       "click PanzerButton01\n"
-      "expect-pref Slot 1\n",
+      "expect-pref Slot 1\n"
+      "click dropdown\n"
+      "scroll-to \"Item 12: 日本語\"\n"
+      "click \"Item 12: 日本語\"\n"
+      "expect-pref Language 12\n"
+      "click dropdown\n"
+      "scroll-to \"Item 0: Auto\"\n"
+      "click \"Item 0: Auto\"\n"
+      "expect-pref Language 0\n",
       error);
   ASSERT_TRUE(steps) << Scenario::Describe(error);
-  // Deep in the list the slot is out of the window until scrolled to.
+  // Deep in the list the slot is out of the window until scrolled to, and a
+  // late option of an open dropdown has no row until its list is scrolled.
   EXPECT_FALSE(host.Click("PanzerButton25"));
+  ASSERT_TRUE(host.Click("dropdown"));
+  host.StepFrame();
+  EXPECT_EQ(Host::FindAny("Item 12: 日本語"), nullptr);
+  EXPECT_NE(Host::FindAny("Item 0: Auto"), nullptr);
+  ASSERT_TRUE(host.Click("Item 0: Auto"));  // closes the list, value unchanged
+  host.StepFrame();
   const ScenarioResult r = Scenario::Run(host, *steps);
   EXPECT_TRUE(r.passed) << Scenario::Describe(r);
 
@@ -263,6 +284,7 @@ TEST_F(PlatformScenarioRun, EnabledInteractableSpritesAndListsAreChecked) {
       {"expect-sprite GameOverText \"x\"", "has no picture or sprite"},
       {"expect-enabled Nobody true", "no object named \"Nobody\""},
       {"scroll-to Nobody", "no object named \"Nobody\""},
+      {"scroll-to \"Item 3: Español\"", "no object named"},  // no list is open
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.failing);
