@@ -21,6 +21,12 @@ public:
     static void StageDataSetWest();   // stages 176-235 of Germany, the UK and the USA
     static void StageDataSetEast();   // stages 176-235 of the USSR
 
+    // The cold war part of the campaign starts at this stage, and that of the
+    // battlefields at this battlefield: the sides met, their tables and the
+    // look of the maps change there.
+    static constexpr int FirstColdWarStage = 176;
+    static constexpr int FirstColdWarBattlefield = 7;
+
     // The record of a stage. Throws std::out_of_range outside 1..GetClearStageMax()
     // and std::logic_error before the first StageDataSet. The record stays valid
     // for as long as the caller holds it, even after the list is rebuilt.

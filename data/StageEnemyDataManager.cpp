@@ -2,6 +2,7 @@
 
 #include "core/UserStaticData.h"
 #include "data/PlacementTable.h"
+#include "data/StageDataManager.h"
 
 using Mode = InheritData::ModeType;
 using Country = InheritData::CountryType;
@@ -10,11 +11,8 @@ std::map<std::string, std::string> StageEnemyDataManager::sDictionary;
 
 namespace {
 
-// The cold war part of the campaign starts here.
-constexpr int FirstColdWarStage = 176;
-
 std::string CampaignSide(Country country, int stageNumber) {
-    const bool coldWar = stageNumber >= FirstColdWarStage;
+    const bool coldWar = stageNumber >= StageDataManager::FirstColdWarStage;
     switch (country) {
         case Country::Germany: return coldWar ? "west" : "de";
         case Country::UK:
@@ -27,11 +25,11 @@ std::string CampaignSide(Country country, int stageNumber) {
 }  // namespace
 
 std::string StageEnemyDataManager::BattlefieldSide(Country country, int stageNumber) {
-    // Battlefields 1-6 are the Second World War ones; from 7 on the sides are
-    // West and East, and battlefield 9 puts Germany and the USA in the East.
-    constexpr int FirstColdWarBattlefield = 7;
+    // Before the cold war battlefields the sides are the Axis and the Allies;
+    // from then on West and East, and battlefield 9 puts Germany and the USA
+    // in the East.
     constexpr int SuezBattlefield = 9;
-    const bool coldWar = stageNumber >= FirstColdWarBattlefield;
+    const bool coldWar = stageNumber >= StageDataManager::FirstColdWarBattlefield;
     switch (country) {
         case Country::Germany:
             if (!coldWar) return "de";

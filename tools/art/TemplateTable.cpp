@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "data/StageDataManager.h"
+
 namespace art {
 
 namespace {
@@ -117,7 +119,7 @@ TemplatePicture PictureOf(const std::string& family, int key) {
     // Battlefield families end in the battlefield's number.
     int bf = 0;
     if (size_t at = family.find("Bf"); at != std::string::npos) bf = std::atoi(family.c_str() + at + 2);
-    if (bf >= 1 && bf <= 6) {
+    if (bf >= 1 && bf < StageDataManager::FirstColdWarBattlefield) {
         // The German side: Germany's friends and the Allies' enemies.
         bool german = starts("GermanyFriend") || starts("AliesEnemy");
         if (german) {
@@ -130,7 +132,7 @@ TemplatePicture PictureOf(const std::string& family, int key) {
         }
         return p;
     }
-    if (bf >= 7) {
+    if (bf >= StageDataManager::FirstColdWarBattlefield) {
         // The West side: the West's friends and the East's enemies.
         bool west = starts("WestFriend") || starts("EastEnemy");
         p.sheet = "Battle/Tanks_BattlefieldColdwar";

@@ -214,7 +214,8 @@ std::vector<MapLook> StageLooks(InheritData::ModeType mode, int count, uint32_t 
     for (int n = 1; n <= count; ++n) {
         MapLook& l = looks[static_cast<size_t>(n - 1)];
         l.seed = seedBase + static_cast<uint32_t>(n);
-        l.coldWar = mode == InheritData::ModeType::Campaign ? n > 175 : mode == InheritData::ModeType::Battlefield && n >= 7;
+        l.coldWar = (mode == InheritData::ModeType::Campaign && n >= StageDataManager::FirstColdWarStage) ||
+                    (mode == InheritData::ModeType::Battlefield && n >= StageDataManager::FirstColdWarBattlefield);
         if (n > have) continue;
         l.kind = StageDataManager::IsSnowStage(n) ? TerrainKind::Snow : StageDataManager::IsDesertStage(n) ? TerrainKind::Desert : TerrainKind::Ordinary;
         auto rec = StageDataManager::GetStageData(n);
@@ -222,7 +223,7 @@ std::vector<MapLook> StageLooks(InheritData::ModeType mode, int count, uint32_t 
         l.commandBase = rec->IsWaveStage();
         l.enemyTypes = 0;
         for (int slot = 1; slot <= 6; ++slot)
-            if (rec->EnemyNumber(slot) != 999) ++l.enemyTypes;
+            if (rec->EnemyNumber(slot) != StageData::NoPanzer) ++l.enemyTypes;
     }
     StageDataManager::Reset();
     UserStaticData::UseCountryType = savedCountry;

@@ -276,7 +276,7 @@ std::string EnemyTable(const TableSpec& spec, const StageData& record) {
     if (total == 0) {
         // Counts not given: a stage of the same part's size.
         if (battlefield) total = 30;
-        else if (spec.mode == Mode::Campaign) total = std::min(18, 10 + (spec.stage - 176) / 4);
+        else if (spec.mode == Mode::Campaign) total = std::min(18, 10 + (spec.stage - StageDataManager::FirstColdWarStage) / 4);
         else total = 6 + spec.stage;
     }
     const std::vector<int> shares = SplitOverSubMaps(total, subMaps);
