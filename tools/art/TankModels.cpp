@@ -36,8 +36,9 @@ struct Row {
     bool cold;
 };
 
-// Our reading of each model. Sizes are metres with the gun; the catalogue
-// overrides sizes and kind when it is linked in.
+// Our reading of each model. Sizes are metres with the gun; for every model
+// that has base statistics, the catalogue's size, kind and gun replace these
+// (see WithCatalogue), so the sizes here only serve the few models without.
 const Row kRows[] = {
     // Germany
     {1, "Pz 38(t)", Mk::Germany, K::Panzer, 4.56f, 2.15f, 2.26f, 37, 47.8f, B::None, H::Boxy, T::Boxy, Wh::Large, 0.55f, 0.9f, false, false},
@@ -215,46 +216,7 @@ const Row kRows[] = {
     {952, "AMX-13", Mk::France, K::Panzer, 6.36f, 2.51f, 2.35f, 75, 61.5f, B::DoubleBaffle, H::Boxy, T::Oscillating, Wh::Large, 0.4f, 1, false, true},
 };
 
-std::vector<TankModel>& Models() {
-    static std::vector<TankModel> models = [] {
-        std::vector<TankModel> v;
-        for (const Row& r : kRows) {
-            TankModel m;
-            m.number = r.n;
-            m.label = r.label;
-            m.maker = r.maker;
-            m.kind = r.kind;
-            m.length = r.L;
-            m.width = r.W;
-            m.height = r.Ht;
-            m.gunCalibre = r.cal;
-            m.gunCalibres = r.calibres;
-            m.brake = r.brake;
-            m.hull = r.hull;
-            m.turret = r.turret;
-            m.wheels = r.wheels;
-            m.turretPos = r.tpos;
-            m.turretSize = r.tsize;
-            m.skirts = r.skirts;
-            m.coldWar = r.cold;
-            v.push_back(m);
-        }
-        std::sort(v.begin(), v.end(), [](const TankModel& a, const TankModel& b) { return a.number < b.number; });
-        return v;
-    }();
-    return models;
-}
-
 }  // namespace
-
-const std::vector<TankModel>& AllModels() { return Models(); }
-
-const TankModel* FindModel(int number) {
-    const auto& v = Models();
-    auto it = std::lower_bound(v.begin(), v.end(), number, [](const TankModel& m, int n) { return m.number < n; });
-    if (it == v.end() || it->number != number) return nullptr;
-    return &*it;
-}
 
 TankGeometry GeometryOf(const TankModel& m) {
     TankGeometry g;
@@ -324,29 +286,68 @@ void ParseGun(const std::string& gun, float& calibre, float& calibres) {
     }
 }
 
+// A model with the size, kind and gun of its base statistics, when it has any.
+TankModel WithCatalogue(TankModel m) {
+    static const std::vector<int> have = PanzerDataManager::BaseStatisticsNumbers();
+    if (!std::binary_search(have.begin(), have.end(), m.number)) return m;
+    PanzerData d;
+    d.PanzerNumber = m.number;
+    PanzerDataManager::PanzerDataSetOrigin(d);
+    if (d.Length > 1 && d.Width > 1 && d.Height > 1) {
+        m.length = d.Length;
+        m.width = d.Width;
+        m.height = d.Height;
+    }
+    switch (d.PanzerType) {
+        case PanzerData::TankType::Panzer: m.kind = Kind::Panzer; break;
+        case PanzerData::TankType::Jagdpanzer: m.kind = Kind::Jagdpanzer; break;
+        case PanzerData::TankType::AntitankGun: m.kind = Kind::AntitankGun; break;
+        case PanzerData::TankType::APC: m.kind = Kind::APC; break;
+    }
+    m.mainGun = d.MainGun;
+    ParseGun(d.MainGun, m.gunCalibre, m.gunCalibres);
+    return m;
+}
+
+std::vector<TankModel>& Models() {
+    static std::vector<TankModel> models = [] {
+        std::vector<TankModel> v;
+        for (const Row& r : kRows) {
+            TankModel m;
+            m.number = r.n;
+            m.label = r.label;
+            m.maker = r.maker;
+            m.kind = r.kind;
+            m.length = r.L;
+            m.width = r.W;
+            m.height = r.Ht;
+            m.gunCalibre = r.cal;
+            m.gunCalibres = r.calibres;
+            m.brake = r.brake;
+            m.hull = r.hull;
+            m.turret = r.turret;
+            m.wheels = r.wheels;
+            m.turretPos = r.tpos;
+            m.turretSize = r.tsize;
+            m.skirts = r.skirts;
+            m.coldWar = r.cold;
+            v.push_back(WithCatalogue(m));
+        }
+        std::sort(v.begin(), v.end(), [](const TankModel& a, const TankModel& b) { return a.number < b.number; });
+        return v;
+    }();
+    return models;
+}
+
 }  // namespace
 
-void ApplyCatalogue() {
-    const std::vector<int> have = PanzerDataManager::BaseStatisticsNumbers();
-    for (TankModel& m : Models()) {
-        if (!std::binary_search(have.begin(), have.end(), m.number)) continue;
-        PanzerData d;
-        d.PanzerNumber = m.number;
-        PanzerDataManager::PanzerDataSetOrigin(d);
-        if (d.Length > 1 && d.Width > 1 && d.Height > 1) {
-            m.length = d.Length;
-            m.width = d.Width;
-            m.height = d.Height;
-        }
-        switch (d.PanzerType) {
-            case PanzerData::TankType::Panzer: m.kind = Kind::Panzer; break;
-            case PanzerData::TankType::Jagdpanzer: m.kind = Kind::Jagdpanzer; break;
-            case PanzerData::TankType::AntitankGun: m.kind = Kind::AntitankGun; break;
-            case PanzerData::TankType::APC: m.kind = Kind::APC; break;
-        }
-        m.mainGun = d.MainGun;
-        ParseGun(d.MainGun, m.gunCalibre, m.gunCalibres);
-    }
+const std::vector<TankModel>& AllModels() { return Models(); }
+
+const TankModel* FindModel(int number) {
+    const auto& v = Models();
+    auto it = std::lower_bound(v.begin(), v.end(), number, [](const TankModel& m, int n) { return m.number < n; });
+    if (it == v.end() || it->number != number) return nullptr;
+    return &*it;
 }
 
 }  // namespace art

@@ -35,14 +35,11 @@ struct TankModel {
     std::string mainGun;  // designation from the catalogue, when known
 };
 
-// Every model the game's pictures show, in ascending number order.
+// Every model the game's pictures show, in ascending number order, with the
+// size, kind and gun of the catalogue's base statistics where it has them.
 const std::vector<TankModel>& AllModels();
 // The model of a tank number, or nullptr when the number is unknown.
 const TankModel* FindModel(int number);
-
-// Replaces sizes, kind and gun of the known models by values read from
-// the catalogue of base statistics (when the game's catalogue is linked).
-void ApplyCatalogue();
 
 // Derived geometry in metres, hull centred on the origin, front towards +x.
 struct TankGeometry {

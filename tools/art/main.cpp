@@ -63,8 +63,6 @@ int main(int argc, char** argv) {
     }
     if (out.empty() && contact.empty() && !list && preview.empty() && battleScene.empty()) return Usage();
 
-    // Sizes, kinds and guns come from the game's catalogue of base statistics.
-    art::ApplyCatalogue();
     std::vector<art::SheetJob> jobs = art::AllSheetJobs();
     if (!battleScene.empty()) {
         auto find = [&](const std::string& sheet, const std::string& name) -> std::optional<art::SheetSprite> {
