@@ -1,10 +1,12 @@
 #include "tools/art/TankModels.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cctype>
 #include <cstdlib>
 #include <map>
+#include <string_view>
 
 #include "data/PanzerDataManager.h"
 
@@ -257,6 +259,14 @@ TankGeometry GeometryOf(const TankModel& m) {
 
 namespace {
 
+// The decimal number at the start of text ('.' before the fraction, whatever
+// the user's locale); 0 when there is none.
+float LeadingNumber(std::string_view text) {
+    float value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
 // Bore and length in calibres from a gun designation such as
 // "7.5cm KwK40 L/48", "122mm D-25T", "OQF 17-pdr" or "3in Gun M7".
 void ParseGun(const std::string& gun, float& calibre, float& calibres) {
@@ -264,7 +274,7 @@ void ParseGun(const std::string& gun, float& calibre, float& calibres) {
         size_t b = pos;
         while (b > 0 && (std::isdigit(static_cast<unsigned char>(gun[b - 1])) || gun[b - 1] == '.')) --b;
         if (b == pos) return 0;
-        return std::strtof(gun.substr(b, pos - b).c_str(), nullptr);
+        return LeadingNumber(gun.substr(b, pos - b));
     };
     float cal = 0;
     if (size_t at = gun.find("cm"); at != std::string::npos) cal = numberBefore(at) * 10;
@@ -281,7 +291,7 @@ void ParseGun(const std::string& gun, float& calibre, float& calibres) {
         }
     if (cal > 20 && cal < 200) calibre = cal;
     if (size_t at = gun.find("L/"); at != std::string::npos) {
-        float l = std::strtof(gun.c_str() + at + 2, nullptr);
+        float l = LeadingNumber(std::string_view(gun).substr(at + 2));
         if (l > 10 && l < 100) calibres = l;
     }
 }

@@ -3,6 +3,7 @@
 #include "tools/sound/Dsp.h"
 #include "tools/sound/Instruments.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -191,9 +192,10 @@ bool ParseMelody(const std::string& line, double startBeat, int beatsPerBar, std
         }
         const std::string name = token.substr(0, slash);
         const std::string lengthText = token.substr(slash + 1);
-        char* end = nullptr;
-        const double beats = std::strtod(lengthText.c_str(), &end);
-        if (lengthText.empty() || *end != '\0' || !(beats > 0.0)) {
+        // The "C" notation whatever the user's locale says.
+        double beats = 0.0;
+        const auto [end, fault] = std::from_chars(lengthText.data(), lengthText.data() + lengthText.size(), beats);
+        if (fault != std::errc() || end != lengthText.data() + lengthText.size() || !(beats > 0.0)) {
             error = "bad length in " + token;
             return false;
         }
