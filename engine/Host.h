@@ -97,6 +97,10 @@ class Host {
   // Whether the control (button, toggle, slider, dropdown) on the object acts
   // on touches now: interactable, enabled and active. nullopt when there is no control.
   std::optional<bool> IsInteractable(const std::string& name) const;
+  // The value of the control on the object: a toggle's state (1 on, 0 off),
+  // a slider's or gauge's value, a dropdown's chosen index. nullopt when it
+  // has none of them.
+  std::optional<float> GetValue(const std::string& name) const;
   // The name of the sprite that the object's image or sprite renderer shows
   // ("" when none): nullopt when it has neither.
   std::optional<std::string> GetSpriteName(const std::string& name) const;

@@ -6,18 +6,21 @@
 
 #include "engine/Bitmap.h"
 #include "engine/GameObject.h"
+#include "engine/Dropdown.h"
 #include "engine/DropdownList.h"
 #include "engine/Graphic.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/ScrollRect.h"
 #include "engine/Selectable.h"
+#include "engine/Slider.h"
 #include "engine/Log.h"
 #include "engine/LoopClock.h"
 #include "engine/PointerDispatcher.h"
 #include "engine/Renderer.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
+#include "engine/Toggle.h"
 #include "engine/Window.h"
 #include "engine/WindowLayout.h"
 #include "engine/Audio.h"
@@ -59,6 +62,15 @@ std::optional<bool> Host::IsInteractable(const std::string& name) const {
   const Selectable* control = object->GetComponent<Selectable>();
   if (!control) return std::nullopt;
   return control->IsInteractable();
+}
+
+std::optional<float> Host::GetValue(const std::string& name) const {
+  const GameObject* object = FindAny(name);
+  if (!object) return std::nullopt;
+  if (const Toggle* toggle = object->GetComponent<Toggle>()) return toggle->IsOn() ? 1.0f : 0.0f;
+  if (const Slider* slider = object->GetComponent<Slider>()) return slider->GetValue();
+  if (const Dropdown* dropdown = object->GetComponent<Dropdown>()) return static_cast<float>(dropdown->GetValue());
+  return std::nullopt;
 }
 
 std::optional<std::string> Host::GetSpriteName(const std::string& name) const {

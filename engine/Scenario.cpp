@@ -141,6 +141,10 @@ std::optional<std::vector<ScenarioStep>> Scenario::Parse(const std::string& sour
       if (n < 3 || !tokens[n - 1].quoted || !JoinName(tokens, 1, n - 1, step.name))
         return fail(c + " needs a name and a \"text\"");
       step.value = tokens[n - 1].text;
+    } else if (c == "expect-value") {
+      if (n < 3 || !JoinName(tokens, 1, n - 1, step.name)) return fail("expect-value needs a name and a number");
+      step.value = tokens[n - 1].text;
+      if (!ParseFloat(step.value, step.numbers[0])) return fail("not a number: " + step.value);
     } else if (c == "expect-color") {
       if (n < 5 || !JoinName(tokens, 1, n - 3, step.name)) return fail("expect-color needs a name and R G B");
       for (int k = 0; k < 3; ++k)
@@ -257,6 +261,16 @@ std::string RunStep(Host& host, const ScenarioStep& s) {
     if ((*state ? "true" : "false") == s.value) return "";
     return enabledStep ? std::string("it is ") + (*state ? "enabled" : "disabled")
                        : std::string("it is ") + (*state ? "interactable" : "not interactable");
+  }
+  if (c == "expect-value") {
+    const auto value = host.GetValue(s.name);
+    if (!value) return Host::FindAny(s.name) ? Quote(s.name) + " has no toggle, slider or dropdown" : missing();
+    // Values the game sets are whole numbers or come from its own sums; a
+    // thousandth tells any two of them apart.
+    if (std::fabs(*value - s.numbers[0]) <= 0.001f) return "";
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%g", static_cast<double>(*value));
+    return std::string("found ") + buf;
   }
   if (c == "expect-sprite") {
     const auto sprite = host.GetSpriteName(s.name);

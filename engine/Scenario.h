@@ -16,6 +16,7 @@
 //   expect-enabled NAME true|false NAME's label, picture or sprite is (not) switched on
 //   expect-interactable NAME true|false  the control on NAME does (not) act on touches
 //   expect-sprite NAME "SPRITE"    NAME's picture or sprite shows SPRITE ("" for none)
+//   expect-value NAME NUMBER       NAME's toggle (1 on, 0 off), slider or dropdown index holds NUMBER
 //   expect-color NAME R G B        NAME's colour, components 0 to 1 (within 0.01)
 //   expect-pref KEY VALUE          the preference KEY holds VALUE
 //   expect-log "TEXT"              a log line contains TEXT

@@ -90,6 +90,7 @@ TEST(PlatformScenarioParse, BadLinesAreNamedByNumber) {
       {"expect-interactable OKButton", "needs a name and a value"},
       {"expect-sprite PanelCountryImage flags_uk", "expect-sprite needs a name and a \"text\""},
       {"scroll-to", "scroll-to needs a name"},
+      {"expect-value PlayerLifeSlider full", "not a number: full"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -216,6 +217,8 @@ void RegisterStateScene() {
         {"Auto", "Deutsch", "English", "Español", "Français", "Italiano", "Português", "Русский", "Українська",
          "한국", "中文（简体）", "中文（繁體）", "日本語"});
     languages->onValueChanged.AddListener([](int v) { Prefs::SetInt("Language", v); });
+    UiFactory::CreateToggle(canvas, "BgmMuteToggle", UiRect::Centered(-200, 520, 300, 60), "Music", true);
+    UiFactory::CreateSlider(canvas, "PlayerLifeSlider", UiRect::Centered(200, 520, 300, 30), 0, 420, 380, false);
     ScrollRect* list = UiFactory::CreateScrollView(canvas, "List", UiRect::Centered(0, -300, 600, 400), 30 * 100);
     GameObject* content = list->GetContent()->GetGameObject();
     for (int k = 1; k <= 30; ++k) {
@@ -240,6 +243,11 @@ TEST_F(PlatformScenarioRun, EnabledInteractableSpritesAndListsAreChecked) {
       "expect-enabled ButtonBattlefield11 true\n"
       "expect-sprite PanelCountryImage \"flags_uk\"\n"
       "expect-sprite EmptyImage \"\"\n"
+      "expect-value BgmMuteToggle 1\n"
+      "click BgmMuteToggle\n"
+      "expect-value BgmMuteToggle 0\n"
+      "expect-value PlayerLifeSlider 380\n"
+      "expect-value dropdown 0\n"
       "click PanzerButton02\n"
       "expect-pref Slot 2\n"
       "scroll-to PanzerButton25\n"
@@ -252,6 +260,7 @@ TEST_F(PlatformScenarioRun, EnabledInteractableSpritesAndListsAreChecked) {
       "scroll-to \"Item 12: 日本語\"\n"
       "click \"Item 12: 日本語\"\n"
       "expect-pref Language 12\n"
+      "expect-value dropdown 12\n"
       "click dropdown\n"
       "scroll-to \"Item 0: Auto\"\n"
       "click \"Item 0: Auto\"\n"
@@ -282,6 +291,10 @@ TEST_F(PlatformScenarioRun, EnabledInteractableSpritesAndListsAreChecked) {
       {"expect-enabled Content true", "has no label, picture or sprite"},
       {"expect-sprite PanelCountryImage \"flags_usa\"", "found \"flags_uk\""},
       {"expect-sprite GameOverText \"x\"", "has no picture or sprite"},
+      {"expect-value PlayerLifeSlider 400", "found 380"},
+      {"expect-value dropdown 3", "found 0"},
+      {"expect-value BgmMuteToggle 1", "found 0"},
+      {"expect-value GameOverText 1", "\"GameOverText\" has no toggle, slider or dropdown"},
       {"expect-enabled Nobody true", "no object named \"Nobody\""},
       {"scroll-to Nobody", "no object named \"Nobody\""},
       {"scroll-to \"Item 3: Español\"", "no object named"},  // no list is open
