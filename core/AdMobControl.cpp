@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include "core/KeptForRun.h"
+
 #include "engine/Color.h"
 #include "engine/Log.h"
 
@@ -45,16 +47,11 @@ void AdMobControl::ShowError(const std::string& text)
 void AdMobControl::Awake()
 {
     try {
-        if (instance && instance.Get() != this) {
-            if (bannerView) {
-                bannerView->Destroy();
-                bannerView.reset();
-            }
-            engine::Destroy(GetGameObject());
-            return;
+        if (!KeepForRun(*this, instance) && bannerView) {
+            // A removed copy lets go of its banner, should it have one.
+            bannerView->Destroy();
+            bannerView.reset();
         }
-        instance = this;
-        engine::DontDestroyOnLoad(GetGameObject());
     } catch (const std::exception& e) {
         ShowError(std::string("AdMobControl Awake:") + e.what());
     }
@@ -81,12 +78,8 @@ void AdMobControl::Start()
 
 void AdMobControl::OnDestroy()
 {
-    if (instance.Get() == this) {
-        instance = nullptr;
-    }
-    if (main.Get() == this) {
-        main = nullptr;
-    }
+    ForgetOnDestroy(*this, instance);
+    ForgetOnDestroy(*this, main);
 }
 
 void AdMobControl::RequestBanner()

@@ -1,5 +1,6 @@
 #include "core/AdMobReward.h"
 
+#include "core/KeptForRun.h"
 #include "engine/App.h"
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
@@ -35,12 +36,7 @@ void AdMobReward::Reset()
 void AdMobReward::Awake()
 {
     adUnitId = ADMOB_REWARD_UNIT_ID;
-    if (instance) {
-        engine::Destroy(GetGameObject());
-        return;
-    }
-    instance = this;
-    engine::DontDestroyOnLoad(GetGameObject());
+    KeepForRun(*this, instance);
 }
 
 void AdMobReward::Start()
@@ -51,12 +47,7 @@ void AdMobReward::Start()
     RequestRewardBasedVideo();
 }
 
-void AdMobReward::OnDestroy()
-{
-    if (instance.Get() == this) {
-        instance = nullptr;
-    }
-}
+void AdMobReward::OnDestroy() { ForgetOnDestroy(*this, instance); }
 
 void AdMobReward::RequestRewardBasedVideo()
 {

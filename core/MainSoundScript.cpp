@@ -1,5 +1,6 @@
 #include "core/MainSoundScript.h"
 
+#include "core/KeptForRun.h"
 #include "engine/GameObject.h"
 
 engine::Handle<MainSoundScript> MainSoundScript::main;
@@ -15,12 +16,10 @@ void MainSoundScript::Reset()
 
 void MainSoundScript::Awake()
 {
-    if (instance && instance.Get() != this) {
-        engine::Destroy(GetGameObject());
+    if (!KeepForRun(*this, instance)) {
         return;
     }
-    instance = this;
-    engine::DontDestroyOnLoad(GetGameObject());
+    // Set already here, so that components starting in the same scene find it.
     main = this;
     audiosource = GetComponent<engine::AudioSource>();
 }
@@ -36,10 +35,9 @@ void MainSoundScript::Start()
 
 void MainSoundScript::OnDestroy()
 {
-    if (main.Get() == this) {
-        main = nullptr;
-    }
+    ForgetOnDestroy(*this, main);
     if (instance.Get() == this) {
+        // The music ends with its player; a new one starts from silence.
         instance = nullptr;
         PlayTure = false;
     }

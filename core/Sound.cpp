@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/KeptForRun.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 
@@ -16,13 +17,9 @@ void Sound::Reset()
 
 void Sound::Awake()
 {
-    if (instance && instance.Get() != this) {
-        // The first player stays for the run; a later scene's copy goes.
-        engine::Destroy(GetGameObject());
+    if (!KeepForRun(*this, instance)) {
         return;
     }
-    instance = this;
-    engine::DontDestroyOnLoad(GetGameObject());
     // Set already here, so that components starting in the same scene find it.
     main = this;
     audiosource = GetComponent<engine::AudioSource>();
@@ -39,12 +36,8 @@ void Sound::Start()
 
 void Sound::OnDestroy()
 {
-    if (main.Get() == this) {
-        main = nullptr;
-    }
-    if (instance.Get() == this) {
-        instance = nullptr;
-    }
+    ForgetOnDestroy(*this, main);
+    ForgetOnDestroy(*this, instance);
 }
 
 void Sound::PlaySound(int no)
