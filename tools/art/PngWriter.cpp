@@ -37,6 +37,31 @@ uint8_t Paeth(int a, int b, int c) {
     return static_cast<uint8_t>(c);
 }
 
+// The PNG file around filtered rows: the header for 8-bit samples of the
+// colour type, the palette when there is one, and the rows deflated at level.
+std::vector<uint8_t> AssemblePng(int width, int height, uint8_t colourType, const std::vector<uint8_t>* palette,
+                                 const std::vector<uint8_t>& raw, int level) {
+    uLongf zlen = compressBound(static_cast<uLong>(raw.size()));
+    std::vector<uint8_t> z(zlen);
+    compress2(z.data(), &zlen, raw.data(), static_cast<uLong>(raw.size()), level);
+    z.resize(zlen);
+
+    std::vector<uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    std::vector<uint8_t> ihdr;
+    PutU32(ihdr, static_cast<uint32_t>(width));
+    PutU32(ihdr, static_cast<uint32_t>(height));
+    // Bit depth 8, the colour type, then deflate, adaptive filtering, no interlace.
+    ihdr.insert(ihdr.end(), {8, colourType, 0, 0, 0});
+    PutChunk(out, "IHDR", ihdr);
+    if (palette) PutChunk(out, "PLTE", *palette);
+    PutChunk(out, "IDAT", z);
+    PutChunk(out, "IEND", {});
+    return out;
+}
+
+constexpr uint8_t kColourRgba = 6;
+constexpr uint8_t kColourPalette = 3;
+
 }  // namespace
 
 std::vector<uint8_t> EncodePng(const std::vector<uint8_t>& rgba, int width, int height) {
@@ -77,33 +102,8 @@ std::vector<uint8_t> EncodePng(const std::vector<uint8_t>& rgba, int width, int 
         raw.push_back(bestType);
         raw.insert(raw.end(), best.begin(), best.end());
     }
-    uLongf zlen = compressBound(static_cast<uLong>(raw.size()));
-    std::vector<uint8_t> z(zlen);
-    compress2(z.data(), &zlen, raw.data(), static_cast<uLong>(raw.size()), 6);
-    z.resize(zlen);
-
-    std::vector<uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    std::vector<uint8_t> ihdr;
-    PutU32(ihdr, static_cast<uint32_t>(width));
-    PutU32(ihdr, static_cast<uint32_t>(height));
-    ihdr.push_back(8);  // bit depth
-    ihdr.push_back(6);  // RGBA
-    ihdr.push_back(0);
-    ihdr.push_back(0);
-    ihdr.push_back(0);
-    PutChunk(out, "IHDR", ihdr);
-    PutChunk(out, "IDAT", z);
-    PutChunk(out, "IEND", {});
-    return out;
+    return AssemblePng(width, height, kColourRgba, nullptr, raw, 6);
 }
-
-namespace {
-
-struct Box {
-    std::vector<uint32_t> colours;  // 15-bit colours, one entry per pixel
-};
-
-}  // namespace
 
 std::vector<uint8_t> EncodePngPalette(const std::vector<uint8_t>& rgba, int width, int height) {
     const size_t n = static_cast<size_t>(width) * height;
@@ -162,20 +162,8 @@ std::vector<uint8_t> EncodePngPalette(const std::vector<uint8_t>& rgba, int widt
         raw.push_back(0);
         for (int x = 0; x < width; ++x) raw.push_back(index[key(static_cast<size_t>(y) * width + x)]);
     }
-    uLongf zlen = compressBound(static_cast<uLong>(raw.size()));
-    std::vector<uint8_t> z(zlen);
-    compress2(z.data(), &zlen, raw.data(), static_cast<uLong>(raw.size()), 9);
-    z.resize(zlen);
-    std::vector<uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    std::vector<uint8_t> ihdr;
-    PutU32(ihdr, static_cast<uint32_t>(width));
-    PutU32(ihdr, static_cast<uint32_t>(height));
-    ihdr.insert(ihdr.end(), {8, 3, 0, 0, 0});
-    PutChunk(out, "IHDR", ihdr);
-    PutChunk(out, "PLTE", plte);
-    PutChunk(out, "IDAT", z);
-    PutChunk(out, "IEND", {});
-    return out;
+    // The review pages are committed: the strongest deflate keeps them small.
+    return AssemblePng(width, height, kColourPalette, &plte, raw, 9);
 }
 
 bool WriteFileIfChanged(const std::string& path, const std::vector<uint8_t>& bytes) {
