@@ -1,7 +1,6 @@
 #include "tools/art/ArtSets.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 
 #include "tools/art/PaintScheme.h"
@@ -14,12 +13,6 @@ namespace art {
 namespace {
 
 constexpr float kBattlePixelsPerMetre = kBattlePixelsPerUnit * kUnitsPerMetre;  // 20
-
-std::string Fmt(float v) {
-    char b[32];
-    std::snprintf(b, sizeof b, "%.4f", static_cast<double>(v));
-    return b;
-}
 
 }  // namespace
 
@@ -100,16 +93,16 @@ std::vector<std::pair<std::string, std::string>> DataFiles() {
     // Geometry of every model in world units, for building tank templates:
     // hull size, where the turret ring sits ahead of the hull centre, and
     // how far the muzzle lies ahead of the ring.
-    std::string j = "{\"unitsPerMetre\": " + Fmt(kUnitsPerMetre) + ", \"tanks\": [\n";
+    std::string j = "{\"unitsPerMetre\": " + FixedFour(kUnitsPerMetre) + ", \"tanks\": [\n";
     const auto& models = AllModels();
     for (size_t i = 0; i < models.size(); ++i) {
         const TankModel& m = models[i];
         TankGeometry g = GeometryOf(m);
         float u = kUnitsPerMetre;
         const char* kind = m.kind == Kind::Panzer ? "Panzer" : m.kind == Kind::Jagdpanzer ? "Jagdpanzer" : m.kind == Kind::AntitankGun ? "AntitankGun" : "APC";
-        j += "  {\"number\": " + std::to_string(m.number) + ", \"kind\": \"" + kind + "\", \"hullLength\": " + Fmt(g.hullLength * u) +
-             ", \"hullWidth\": " + Fmt(g.hullWidth * u) + ", \"turretOffset\": " + Fmt(g.turretX * u) + ", \"muzzle\": " + Fmt(g.gunLength * u) +
-             ", \"turretRadius\": " + Fmt(g.turretWidth * 0.5f * u) + "}";
+        j += "  {\"number\": " + std::to_string(m.number) + ", \"kind\": \"" + kind + "\", \"hullLength\": " + FixedFour(g.hullLength * u) +
+             ", \"hullWidth\": " + FixedFour(g.hullWidth * u) + ", \"turretOffset\": " + FixedFour(g.turretX * u) + ", \"muzzle\": " + FixedFour(g.gunLength * u) +
+             ", \"turretRadius\": " + FixedFour(g.turretWidth * 0.5f * u) + "}";
         j += i + 1 < models.size() ? ",\n" : "\n";
     }
     j += "]}\n";

@@ -1,7 +1,7 @@
 #include "tools/art/SpriteSheet.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 #include <numeric>
 
 #include "tools/art/PngWriter.h"
@@ -20,16 +20,21 @@ std::string JsonEscape(const std::string& s) {
     return o;
 }
 
+// FixedFour without trailing zeros ("1.5", "0").
 std::string Num(float v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.4f", static_cast<double>(v));
-    std::string s = buf;
+    std::string s = FixedFour(v);
     while (!s.empty() && s.back() == '0') s.pop_back();
     if (!s.empty() && s.back() == '.') s.pop_back();
     if (s == "-0") s = "0";
     return s;
 }
 }  // namespace
+
+std::string FixedFour(float v) {
+    char buf[64];
+    const auto [end, fault] = std::to_chars(buf, buf + sizeof buf, static_cast<double>(v), std::chars_format::fixed, 4);
+    return fault == std::errc() ? std::string(buf, end) : std::string("0.0000");
+}
 
 SheetLayout PackSprites(const std::vector<SheetSprite>& sprites, int maxWidth) {
     SheetLayout L;

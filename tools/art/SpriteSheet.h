@@ -26,6 +26,10 @@ struct SheetLayout {
 // Shelf packing in sheet order after sorting by height; deterministic.
 SheetLayout PackSprites(const std::vector<SheetSprite>& sprites, int maxWidth = 2048);
 
+// A number for the JSON files: four decimals, '.' before them whatever the
+// user's locale ("1.5000", "-0.2500").
+std::string FixedFour(float v);
+
 // Writes path + ".png" and path + ".json". Returns false on an I/O failure.
 bool WriteSheet(const std::string& path, float pixelsPerUnit, const std::vector<SheetSprite>& sprites);
 
