@@ -85,7 +85,9 @@ TEST_F(EngineLoadsArt, SinglePicturesAndSkinLoadByPath) {
 
 namespace {
 
-engine::Color MeanColour(const engine::Sprite& s) {
+// Mean colour of a sprite's pixels whose alpha reaches minAlpha; transparent
+// black when there are none.
+engine::Color MeanColour(const engine::Sprite& s, float minAlpha = 0.0f) {
     const auto& px = s.GetTexture()->Pixels();
     const auto& r = s.TextureRect();
     double sum[3] = {0, 0, 0};
@@ -93,9 +95,11 @@ engine::Color MeanColour(const engine::Sprite& s) {
     for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y)
         for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x) {
             auto c = px.GetPixel(x, y);
+            if (c.a < minAlpha) continue;
             sum[0] += c.r, sum[1] += c.g, sum[2] += c.b;
             ++n;
         }
+    if (n == 0) return engine::Color{0, 0, 0, 0};
     return engine::Color{float(sum[0] / n), float(sum[1] / n), float(sum[2] / n), 1.0f};
 }
 
@@ -127,38 +131,22 @@ TEST_F(EngineLoadsArt, StageMapsShowTheGroundOfTheirStage) {
             ++plain;
         }
     }
+    // Every kind of ground was looked at.
     EXPECT_GT(desert, 0);
+    EXPECT_GT(snow, 0);
     EXPECT_GT(plain, 0);
     StageDataManager::Reset();
     InheritData::Reset();
     UserStaticData::Reset();
-    (void)snow;
 }
 
 namespace {
-
-// Mean colour of the opaque pixels only.
-engine::Color PaintColour(const engine::Sprite& s) {
-    const auto& px = s.GetTexture()->Pixels();
-    const auto& r = s.TextureRect();
-    double sum[3] = {0, 0, 0};
-    int n = 0;
-    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y)
-        for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x) {
-            auto c = px.GetPixel(x, y);
-            if (c.a < 0.9f) continue;
-            sum[0] += c.r, sum[1] += c.g, sum[2] += c.b;
-            ++n;
-        }
-    if (n == 0) return engine::Color{0, 0, 0, 0};
-    return engine::Color{float(sum[0] / n), float(sum[1] / n), float(sum[2] / n), 1.0f};
-}
 
 engine::Color TopPaint(const std::string& sheet, const std::string& name) {
     auto sprites = engine::SpriteSheet::LoadAll(sheet);
     auto s = engine::SpriteSheet::Find(sprites, name);
     if (!s) return engine::Color{0, 0, 0, 0};
-    return PaintColour(*s);
+    return MeanColour(*s, 0.9f);  // the paint: opaque pixels only
 }
 
 }  // namespace
