@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/TextManager.h"
+#include "data/StageDataManager.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
@@ -72,6 +73,26 @@ std::string PlacementTable::EventSide(InheritData::CountryType country) {
         case InheritData::CountryType::UK: return "uk";
         case InheritData::CountryType::USSR: return "ussr";
         case InheritData::CountryType::USA: return "usa";
+        default: return "";
+    }
+}
+
+std::string PlacementTable::BattlefieldSide(InheritData::CountryType country, int stageNumber) {
+    using Country = InheritData::CountryType;
+    // Before the cold war battlefields the sides are the Axis and the Allies;
+    // from then on West and East, and battlefield 9 puts Germany and the USA
+    // in the East.
+    constexpr int SuezBattlefield = 9;
+    const bool coldWar = stageNumber >= StageDataManager::FirstColdWarBattlefield;
+    switch (country) {
+        case Country::Germany:
+            if (!coldWar) return "de";
+            return stageNumber == SuezBattlefield ? "east" : "west";
+        case Country::UK: return coldWar ? "west" : "alies";
+        case Country::USSR: return coldWar ? "east" : "alies";
+        case Country::USA:
+            if (!coldWar) return "alies";
+            return stageNumber == SuezBattlefield ? "east" : "west";
         default: return "";
     }
 }

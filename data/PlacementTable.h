@@ -58,6 +58,9 @@ public:
     // The side part of event tables: the country itself ("de", "uk", "ussr",
     // "usa"); empty for a country that no profile plays.
     static std::string EventSide(InheritData::CountryType country);
+    // The side part of battlefield tables ("de", "alies", "west", "east"),
+    // shared by the enemy and the friend table; empty for another country.
+    static std::string BattlefieldSide(InheritData::CountryType country, int stageNumber);
 
     // "Text/Stageenemy/" + prefix + side + the stage number in at least three digits.
     static std::string Path(std::string_view prefix, std::string_view side, int stageNumber);

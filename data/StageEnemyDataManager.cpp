@@ -24,32 +24,13 @@ std::string CampaignSide(Country country, int stageNumber) {
 
 }  // namespace
 
-std::string StageEnemyDataManager::BattlefieldSide(Country country, int stageNumber) {
-    // Before the cold war battlefields the sides are the Axis and the Allies;
-    // from then on West and East, and battlefield 9 puts Germany and the USA
-    // in the East.
-    constexpr int SuezBattlefield = 9;
-    const bool coldWar = stageNumber >= StageDataManager::FirstColdWarBattlefield;
-    switch (country) {
-        case Country::Germany:
-            if (!coldWar) return "de";
-            return stageNumber == SuezBattlefield ? "east" : "west";
-        case Country::UK: return coldWar ? "west" : "alies";
-        case Country::USSR: return coldWar ? "east" : "alies";
-        case Country::USA:
-            if (!coldWar) return "alies";
-            return stageNumber == SuezBattlefield ? "east" : "west";
-        default: return "";
-    }
-}
-
 std::string StageEnemyDataManager::TablePath(Mode mode, Country country, int stageNumber) {
     switch (mode) {
         case Mode::Campaign: return PlacementTable::Path("stageenemy_", CampaignSide(country, stageNumber), stageNumber);
         case Mode::Event1: return PlacementTable::Path("event1stageenemy_", PlacementTable::EventSide(country), stageNumber);
         case Mode::Event2: return PlacementTable::Path("event2stageenemy_", PlacementTable::EventSide(country), stageNumber);
         case Mode::Battlefield:
-            return PlacementTable::Path("bfstageenemy_", BattlefieldSide(country, stageNumber), stageNumber);
+            return PlacementTable::Path("bfstageenemy_", PlacementTable::BattlefieldSide(country, stageNumber), stageNumber);
         default: return PlacementTable::Path("event3stageenemy_", PlacementTable::EventSide(country), stageNumber);
     }
 }

@@ -28,9 +28,6 @@ public:
     // Resource path of the enemy table of a mode, country and stage, such as
     // "Text/Stageenemy/stageenemy_de012".
     static std::string TablePath(InheritData::ModeType mode, InheritData::CountryType country, int stageNumber);
-    // The side part of a battlefield table ("de", "alies", "west", "east"),
-    // shared by the enemy and the friend table; empty for another country.
-    static std::string BattlefieldSide(InheritData::CountryType country, int stageNumber);
 
     // Empties the store, for tests.
     static void Reset();

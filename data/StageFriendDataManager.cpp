@@ -2,7 +2,6 @@
 
 #include "core/UserStaticData.h"
 #include "data/PlacementTable.h"
-#include "data/StageEnemyDataManager.h"
 
 using Mode = InheritData::ModeType;
 using Country = InheritData::CountryType;
@@ -17,7 +16,7 @@ std::string StageFriendDataManager::TablePath(Mode mode, Country country, int st
         }
         case Mode::Event1: return PlacementTable::Path("event1stagefriend_", PlacementTable::EventSide(country), stageNumber);
         case Mode::Battlefield:
-            return PlacementTable::Path("bfstagefriend_", StageEnemyDataManager::BattlefieldSide(country, stageNumber),
+            return PlacementTable::Path("bfstagefriend_", PlacementTable::BattlefieldSide(country, stageNumber),
                                         stageNumber);
         // Event2, Event3 and any other mode share the second event's friend tables.
         default: return PlacementTable::Path("event2stagefriend_", PlacementTable::EventSide(country), stageNumber);
