@@ -98,6 +98,9 @@ public:
     // country without a catalogue). Pair each with PanzerDataSetOrigin to
     // walk every model of the country with its base statistics.
     static std::vector<int> CatalogueNumbers(CountryType country);
+    // The numbers of a country's player list in display order (the head of
+    // CatalogueNumbers); empty for a country without a catalogue.
+    static std::vector<int> PlayerListNumbers(CountryType country);
     // The numbers that have base statistics, ascending.
     static std::vector<int> BaseStatisticsNumbers();
     // Every model of a country's catalogue in build order, each holding only

@@ -371,9 +371,14 @@ void PanzerDataManager::PanzerDataSet_ukEnemyAndFriend() { AddFieldSets(CountryT
 void PanzerDataManager::PanzerDataSet_ussrEnemyAndFriend() { AddFieldSets(CountryType::USSR); }
 void PanzerDataManager::PanzerDataSet_usaEnemyAndFriend() { AddFieldSets(CountryType::USA); }
 
-std::vector<int> PanzerDataManager::CatalogueNumbers(CountryType country) {
+std::vector<int> PanzerDataManager::PlayerListNumbers(CountryType country) {
     std::vector<int> numbers;
     for (const PlayerRow& row : PlayerListOf(country)) numbers.push_back(row.Number);
+    return numbers;
+}
+
+std::vector<int> PanzerDataManager::CatalogueNumbers(CountryType country) {
+    std::vector<int> numbers = PlayerListNumbers(country);
     for (std::span<const FieldRow> rows : FieldSetsOf(country))
         for (const FieldRow& row : rows) numbers.push_back(row.Number);
     return numbers;

@@ -296,6 +296,7 @@ TEST_F(PanzerCatalogue, EachCountryBuildsItsRowsInOrder) {
         Build(c.country);
         std::vector<int> expected;
         for (const PlayerCase& p : c.playerList) expected.push_back(p.number);
+        EXPECT_EQ(PanzerDataManager::PlayerListNumbers(c.country), expected) << "the player list in display order";
         for (auto set : c.fieldSets)
             for (const FieldCase& f : set) expected.push_back(f.number);
 
@@ -502,6 +503,7 @@ TEST_F(PanzerCatalogue, NoCatalogueOutsideThePlayableCountries) {
         EXPECT_THROW(PanzerDataManager::GetPanzerSpacEditString(UserPanzerCustomData{}), std::out_of_range);
         EXPECT_THROW(PanzerDataManager::GetPanzerNumberByIndex(1), std::out_of_range);
         EXPECT_TRUE(PanzerDataManager::CatalogueNumbers(country).empty());
+        EXPECT_TRUE(PanzerDataManager::PlayerListNumbers(country).empty());
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "data/PanzerDataManager.h"
+
 namespace art {
 
 namespace {
@@ -15,11 +17,6 @@ std::vector<int> Range(int a, int b) {
 std::vector<int> Join(std::vector<std::vector<int>> parts) {
     std::vector<int> v;
     for (auto& p : parts) v.insert(v.end(), p.begin(), p.end());
-    return v;
-}
-
-std::vector<int> Without(std::vector<int> v, std::vector<int> drop) {
-    v.erase(std::remove_if(v.begin(), v.end(), [&](int n) { return std::find(drop.begin(), drop.end(), n) != drop.end(); }), v.end());
     return v;
 }
 
@@ -43,37 +40,24 @@ std::vector<int> AlliedWar() {
 
 }  // namespace
 
-const std::vector<int>& PlayerList(int country) {
-    static const std::vector<int> de = {1, 2, 28, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 23, 14, 15, 16, 17, 18,
-                                        19, 20, 21, 22, 24, 25, 26, 27, 29, 30, 31, 32, 33, 35, 34};
-    static const std::vector<int> uk = Join({Range(101, 126), {128, 129, 130, 131, 132, 134, 135, 127, 136}});
-    static const std::vector<int> ussr = Range(201, 240);
-    static const std::vector<int> usa = Join({{301, 317}, Range(302, 316), Range(318, 335)});
-    static const std::vector<int> none;
-    switch (country) {
-        case 0: return de;
-        case 1: return uk;
-        case 2: return ussr;
-        case 3: return usa;
-        default: return none;
-    }
-}
 
 std::vector<TankSheetDef> TankSheetDefs() {
     std::vector<TankSheetDef> defs;
-    auto own = [&](const std::string& set, int country) {
+    // The player's own tanks in each set of their country, in display order.
+    using Country = InheritData::CountryType;
+    auto own = [&](const std::string& set, Country country) {
         TankSheetDef d{"Panzer_Side" + set, "Panzer_Top" + set, "Battle/Tanks_" + set, {}};
-        Add(d, PlayerList(country), {""}, set);
+        Add(d, PanzerDataManager::PlayerListNumbers(country), {""}, set);
         defs.push_back(d);
     };
-    own("1", 0);
-    own("2", 0);
-    own("3", 0);
-    own("4", 0);
-    own("UK", 1);
-    own("UK1944", 1);
-    own("USSR", 2);
-    own("USA", 3);
+    own("1", Country::Germany);
+    own("2", Country::Germany);
+    own("3", Country::Germany);
+    own("4", Country::Germany);
+    own("UK", Country::UK);
+    own("UK1944", Country::UK);
+    own("USSR", Country::USSR);
+    own("USA", Country::USA);
 
     // Germany's enemies: the Allied tanks of its catalogue and its own
     // heavy tanks in the events.
@@ -127,7 +111,6 @@ std::vector<TankSheetDef> TankSheetDefs() {
         Add(d, pool, {"_UN", "_NKA", "_EGY", "_ISR"});
         defs.push_back(d);
     }
-    (void)Without;
     return defs;
 }
 

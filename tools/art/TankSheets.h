@@ -22,9 +22,6 @@ struct TankSheetDef {
 // All tank sheets in a fixed order.
 std::vector<TankSheetDef> TankSheetDefs();
 
-// The player's list of each country, in display order.
-const std::vector<int>& PlayerList(int country);  // 0 Germany, 1 UK, 2 USSR, 3 USA
-
 // Units of world space per metre of a real vehicle, and the pixel densities.
 constexpr float kUnitsPerMetre = 0.125f;    // a 6 m tank is 0.75 units long
 constexpr float kBattlePixelsPerUnit = 160; // battle sprites
