@@ -24,7 +24,7 @@ float Bore(const TankGeometry& g) { return std::max(0.05f, g.gunBore); }
 
 // ---- parts seen from above; frame in metres, x forward, y to the right ----
 
-void TrackTop(Painter& p, const TankModel& m, const TankGeometry& g, const PaintScheme& s, float side) {
+void TrackTop(Painter& p, const TankGeometry& g, const PaintScheme& s, float side) {
     float hl = g.hullLength, tw = g.trackWidth, W = g.hullWidth;
     float y0 = side > 0 ? W / 2 - tw : -W / 2;
     float len = hl * 0.99f;
@@ -36,7 +36,6 @@ void TrackTop(Painter& p, const TankModel& m, const TankGeometry& g, const Paint
         p.FillRect(x, y0 + tw * 0.06f, pitch * 0.28f, tw * 0.88f, dark);
         p.FillRect(x + pitch * 0.45f, y0 + tw * 0.18f, pitch * 0.16f, tw * 0.64f, light);
     }
-    (void)m;
 }
 
 std::vector<Vec2> HullOutline(const TankModel& m, const TankGeometry& g) {
@@ -81,8 +80,8 @@ void HullTop(Painter& p, const TankModel& m, const TankGeometry& g, const PaintS
     float wd = W / 2 - tw * 0.7f;
     float r = -hl / 2, f = hl / 2;
     if (m.hull == HullForm::Carriage) return;
-    TrackTop(p, m, g, s, -1);
-    TrackTop(p, m, g, s, 1);
+    TrackTop(p, g, s, -1);
+    TrackTop(p, g, s, 1);
     // Fenders over the inner part of the tracks, or skirts over all of it.
     Paint fender = SurfacePaint(s, 0.82f, seed);
     if (m.skirts) {
@@ -468,7 +467,6 @@ void CarriageTop(Painter& p, const TankModel& m, const TankGeometry& g, const Pa
         p.Line({0, -W * 0.26f}, {0, W * 0.26f}, 0.12f, kSteel);
         p.FillRect(-hl * 0.5f - 0.1f, -0.28f, 0.25f, 0.56f, Shade(s.base, 0.7f));
     }
-    (void)seed;
 }
 
 // ---- side view; frame in metres, x forward (right), y up ----
@@ -679,7 +677,6 @@ void SideBody(Painter& p, const TankModel& m, const TankGeometry& g, const Paint
     float tx = g.turretX, tl = g.turretLength;
     float top = H;
     float tb = hh - 0.1f;
-    float tlen = tl;
     float rear = tx - tl * 0.55f, front = tx + tl * 0.5f;
     switch (m.turret) {
         case TurretForm::Tiger2: rear = tx - tl * 0.75f; break;
@@ -688,7 +685,6 @@ void SideBody(Painter& p, const TankModel& m, const TankGeometry& g, const Paint
         case TurretForm::BigBox: rear = tx - tl * 0.65f; front = tx + tl * 0.55f; break;
         default: break;
     }
-    (void)tlen;
     std::vector<Vec2> tur;
     if (m.turret == TurretForm::Round) {
         tur = RoundRectPoints(rear, tb, front - rear, top - tb, (top - tb) * 0.35f);
@@ -848,10 +844,8 @@ Image DrawWreck(const TankModel& m, float ppm) {
             p.Push();
             p.Translate(g.turretX - 0.15f, 0.2f);
             p.Rotate(static_cast<float>(Hash32(seed) % 50) - 25.0f);
-            TankModel stub = m;
             TankGeometry sg = g;
             sg.gunLength = g.mantletX + 0.8f;
-            (void)stub;
             Barrel(p, m, sg, g.mantletX * 0.6f);
             p.FillPoly(TurretOutline(m, g), Solid(Rgb(44, 38, 34)));
             p.Pop();
