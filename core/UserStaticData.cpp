@@ -274,12 +274,8 @@ int UserStaticData::GetMaxPanzerNumber()
 
 int UserStaticData::GetBasePanzerNumber()
 {
-    switch (UseCountryType) {
-    case CountryType::UK: return 100;
-    case CountryType::USSR: return 200;
-    case CountryType::USA: return 300;
-    default: return 0;
-    }
+    // A country's block of tank numbers starts right after its base.
+    return FirstPanzerNumber(UseCountryType) - 1;
 }
 
 void UserStaticData::SetBestTime()
