@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int LastWorldWarStage = 175;
+constexpr int LastWorldWarStage = StageDataManager::FirstColdWarStage - 1;
 constexpr int LastColdWarStage = 235;
 constexpr int Empty = WaveDataClass::EmptyPlace;
 
@@ -153,7 +153,7 @@ bool CountsNotGiven(int stage) { return InRanges(stage, {{191, 195}, {226, 235}}
 int EnemyTotal(int stage) {
     constexpr int MostPerStage = 18;
     if (stage <= LastWorldWarStage) return std::min(MostPerStage, 3 + stage / 4);
-    return std::min(MostPerStage, 10 + (stage - LastWorldWarStage - 1) / 5);
+    return std::min(MostPerStage, 10 + (stage - StageDataManager::FirstColdWarStage) / 5);
 }
 
 // One to three neighbouring roster entries, sliding from the weakest towards
@@ -336,7 +336,7 @@ void StageDataManager::StageDataSetAlies() {
 // Germany, the UK and the USA fight Soviet vehicles of the early cold war.
 void StageDataManager::StageDataSetWest() {
     static const CampaignList list = {
-        LastWorldWarStage + 1,
+        StageDataManager::FirstColdWarStage,
         LastColdWarStage,
         {
             {176, 190, {228, 222, 215}},
@@ -359,7 +359,7 @@ void StageDataManager::StageDataSetWest() {
 // The USSR fights British, American and French vehicles of the early cold war.
 void StageDataManager::StageDataSetEast() {
     static const CampaignList list = {
-        LastWorldWarStage + 1,
+        StageDataManager::FirstColdWarStage,
         LastColdWarStage,
         {
             {176, 190, {326, 327, 128}},
