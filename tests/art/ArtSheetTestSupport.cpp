@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <mutex>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -34,7 +35,7 @@ std::optional<std::pair<int, int>> PngSize(const std::string& file) {
     return std::make_pair(u32(16), u32(20));
 }
 
-LoadedSheet LoadSheet(const std::string& path) {
+const LoadedSheet& LoadSheet(const std::string& path) {
     static std::mutex mu;
     static std::map<std::string, LoadedSheet> cache;
     std::lock_guard<std::mutex> lock(mu);
@@ -66,8 +67,7 @@ LoadedSheet LoadSheet(const std::string& path) {
             }
         }
     }
-    cache[path] = sheet;
-    return sheet;
+    return cache.emplace(path, std::move(sheet)).first->second;
 }
 
 std::vector<PlacedTank> PlacedTanks() {

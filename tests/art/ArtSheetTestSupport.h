@@ -26,7 +26,8 @@ struct LoadedSheet {
 
 std::string GeneratedRoot();  // build/assets
 std::string SourceRoot();     // the repository
-LoadedSheet LoadSheet(const std::string& resourcePath);  // cached
+// Read once and cached for the whole run; the reference stays valid.
+const LoadedSheet& LoadSheet(const std::string& resourcePath);
 // Width and height from a PNG file's header; nullopt when not a PNG.
 std::optional<std::pair<int, int>> PngSize(const std::string& file);
 std::vector<uint8_t> ReadBytes(const std::string& file);
