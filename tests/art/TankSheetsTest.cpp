@@ -9,42 +9,21 @@
 #include <string>
 #include <vector>
 
+#include "data/PanzerDataManager.h"
 #include "tests/art/ArtSheetTestSupport.h"
 
 using arttest::LoadSheet;
 
 namespace {
 
-std::vector<int> Range(int a, int b) {
-    std::vector<int> v;
-    for (int i = a; i <= b; ++i) v.push_back(i);
-    return v;
-}
+using Country = InheritData::CountryType;
 
-// The player's list of each country.
-std::vector<int> PlayerNumbers(int country) {
+// The own sets of each country: every one shows the whole player list.
+std::vector<std::string> OwnSets(Country country) {
     switch (country) {
-        case 0: return {1, 2, 28, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 23, 14, 15, 16, 17, 18, 19, 20, 21, 22, 24, 25, 26, 27, 29, 30, 31, 32, 33, 35, 34};
-        case 1: {
-            auto v = Range(101, 126);
-            for (int n : {128, 129, 130, 131, 132, 134, 135, 127, 136}) v.push_back(n);
-            return v;
-        }
-        case 2: return Range(201, 240);
-        default: {
-            std::vector<int> v = {301, 317};
-            for (int n : Range(302, 316)) v.push_back(n);
-            for (int n : Range(318, 335)) v.push_back(n);
-            return v;
-        }
-    }
-}
-
-std::vector<std::string> OwnSets(int country) {
-    switch (country) {
-        case 0: return {"1", "2", "3", "4"};
-        case 1: return {"UK", "UK1944"};
-        case 2: return {"USSR"};
+        case Country::Germany: return {"1", "2", "3", "4"};
+        case Country::UK: return {"UK", "UK1944"};
+        case Country::USSR: return {"USSR"};
         default: return {"USA"};
     }
 }
@@ -139,13 +118,15 @@ std::vector<Lookup> BattlefieldLookups() {
 }  // namespace
 
 TEST(TankSheets, EveryOwnTankHasSideAndTopViewInEverySetOfItsCountry) {
-    for (int country = 0; country < 4; ++country) {
+    for (Country country : {Country::Germany, Country::UK, Country::USSR, Country::USA}) {
+        const std::vector<int> players = PanzerDataManager::PlayerListNumbers(country);
+        ASSERT_FALSE(players.empty());
         for (const std::string& set : OwnSets(country)) {
             auto side = LoadSheet("Panzer_Side" + set);
             auto top = LoadSheet("Panzer_Top" + set);
             ASSERT_TRUE(side.found) << "Panzer_Side" << set;
             ASSERT_TRUE(top.found) << "Panzer_Top" << set;
-            for (int n : PlayerNumbers(country)) {
+            for (int n : players) {
                 EXPECT_TRUE(side.Find("Panzer_Side" + std::to_string(n))) << "Panzer_Side" << set << " lacks " << n;
                 EXPECT_TRUE(top.Find("Panzer_Top" + std::to_string(n))) << "Panzer_Top" << set << " lacks " << n;
             }
