@@ -143,6 +143,10 @@ Image DrawMapThumbnail(const MapLook& look) {
     p.FillRect(44, 184, 12, 8, Rgb(40, 90, 200));
     // A frame like a printed map.
     p.Polyline({{1, 1}, {w - 1.0f, 1}, {w - 1.0f, h - 1.0f}, {1, h - 1.0f}}, 2, Rgb(40, 34, 24), true);
+    if (look.veiled) {
+        p.FillRect(0, 0, float(img.Width()), float(img.Height()), Solid(Rgb(20, 20, 20, 0.6f)));
+        p.Text("?", img.Width() / 2.0f - 10, img.Height() / 2.0f - 17, 35, Rgb(230, 220, 190));
+    }
     return img;
 }
 

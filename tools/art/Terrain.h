@@ -24,6 +24,7 @@ struct MapLook {
     bool commandBase = false; // a base to defend against waves
     int enemyTypes = 3;       // kinds of enemy tank
     uint32_t seed = 0;
+    bool veiled = false;      // a map not known yet: dimmed under a question mark
 };
 
 // A stage map for the menus: ground, roads, woods, houses, the enemy

@@ -231,6 +231,18 @@ std::vector<MapLook> StageLooks(InheritData::ModeType mode, int count, uint32_t 
     return looks;
 }
 
+// A sheet of stage maps: sprite i, named names[i], shows looks[i].
+SheetJob MapSheet(const std::string& path, bool onContactSheet, std::vector<std::string> names, std::vector<MapLook> looks) {
+    auto shared = std::make_shared<std::vector<MapLook>>(std::move(looks));
+    SheetJob job{path, 100, std::move(names), nullptr, onContactSheet};
+    job.draw = [shared](size_t i) {
+        SheetSprite s;
+        s.image = DrawMapThumbnail((*shared)[i]);
+        return s;
+    };
+    return job;
+}
+
 SheetJob Single(const std::string& path, std::function<Image()> draw) {
     SheetJob j{path, 100, {path.substr(path.rfind('/') + 1)}, nullptr, false};
     j.draw = [draw](size_t) {
@@ -429,45 +441,21 @@ std::vector<SheetJob> UiArtJobs() {
 
     // Stage maps: the first sub-map of every campaign stage, event stage and
     // battlefield, with the ground, hazards and enemies of the stage.
-    auto campaign = std::make_shared<std::vector<MapLook>>(StageLooks(InheritData::ModeType::Campaign, 235, 1000));
-    auto eventMaps = std::make_shared<std::vector<MapLook>>(StageLooks(InheritData::ModeType::Event1, 5, 2000));
-    auto fields = std::make_shared<std::vector<MapLook>>(StageLooks(InheritData::ModeType::Battlefield, 10, 3000));
-    SheetJob sub1{"Sub1_Stage", 100, {}, nullptr, false};
-    for (int n = 0; n < 235; ++n) sub1.spriteNames.push_back("Sub1_Stage_" + std::to_string(n));
-    sub1.draw = [campaign](size_t i) {
-        SheetSprite s;
-        s.image = DrawMapThumbnail((*campaign)[i]);
-        return s;
-    };
-    jobs.push_back(std::move(sub1));
-    SheetJob ev{"EventSub1_Stage", 100, {}, nullptr, true};
-    for (int n = 0; n < 5; ++n) ev.spriteNames.push_back("EventSub1_Stage_" + std::to_string(n));
-    ev.draw = [eventMaps](size_t i) {
-        SheetSprite s;
-        s.image = DrawMapThumbnail((*eventMaps)[i]);
-        return s;
-    };
-    jobs.push_back(std::move(ev));
-    SheetJob bf{"Battlefield_map", 100, {}, nullptr, true};
-    for (int n = 1; n <= 10; ++n) bf.spriteNames.push_back("Battlefield_map" + std::to_string(n));
-    bf.spriteNames.push_back("Battlefield_map99");
-    bf.draw = [fields](size_t i) {
-        SheetSprite s;
-        if (i == 10) {
-            // The battlefields that have no map yet.
-            MapLook look;
-            look.coldWar = true;
-            look.seed = 3099;
-            s.image = DrawMapThumbnail(look);
-            Painter p(s.image);
-            p.FillRect(0, 0, float(s.image.Width()), float(s.image.Height()), Solid(Rgb(20, 20, 20, 0.6f)));
-            p.Text("?", s.image.Width() / 2.0f - 10, s.image.Height() / 2.0f - 17, 35, Rgb(230, 220, 190));
-        } else {
-            s.image = DrawMapThumbnail((*fields)[i]);
-        }
-        return s;
-    };
-    jobs.push_back(std::move(bf));
+    std::vector<std::string> campaignNames, eventNames, battlefieldNames;
+    for (int n = 0; n < 235; ++n) campaignNames.push_back("Sub1_Stage_" + std::to_string(n));
+    for (int n = 0; n < 5; ++n) eventNames.push_back("EventSub1_Stage_" + std::to_string(n));
+    for (int n = 1; n <= 10; ++n) battlefieldNames.push_back("Battlefield_map" + std::to_string(n));
+    // The battlefields that have no map yet.
+    battlefieldNames.push_back("Battlefield_map99");
+    std::vector<MapLook> battlefields = StageLooks(InheritData::ModeType::Battlefield, 10, 3000);
+    MapLook unknown;
+    unknown.coldWar = true;
+    unknown.seed = 3099;
+    unknown.veiled = true;
+    battlefields.push_back(unknown);
+    jobs.push_back(MapSheet("Sub1_Stage", false, campaignNames, StageLooks(InheritData::ModeType::Campaign, 235, 1000)));
+    jobs.push_back(MapSheet("EventSub1_Stage", true, eventNames, StageLooks(InheritData::ModeType::Event1, 5, 2000)));
+    jobs.push_back(MapSheet("Battlefield_map", true, battlefieldNames, std::move(battlefields)));
     return jobs;
 }
 
