@@ -83,13 +83,13 @@ int UserLoginData::AddContinuousLoginDates()
     // gap, or a clock set back, starts a new run.
     ContinuousLoginDates = days == 1 ? ContinuousLoginDates + 1 : 1;
     AddTotalLoginDates();
-    UpdateLoginDate();
+    UpdateLoginDate(today);
     return days;
 }
 
 void UserLoginData::AddTotalLoginDates() { ++TotalLoginDates; }
 
-void UserLoginData::UpdateLoginDate() { LastLoginDate = Today(); }
+void UserLoginData::UpdateLoginDate(const Date& today) { LastLoginDate = today; }
 
 LoginBonus UserLoginData::Initialize()
 {

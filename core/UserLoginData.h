@@ -36,7 +36,9 @@ private:
     // Counts today against the last counted day; returns the days between.
     static int AddContinuousLoginDates();
     static void AddTotalLoginDates();
-    static void UpdateLoginDate();
+    // Stores the day just counted; the clock is read once per start, so that
+    // a start at midnight cannot count one day and store the next.
+    static void UpdateLoginDate(const Date& today);
 
     static Date LastLoginDate;
     static int ContinuousLoginDates;

@@ -112,6 +112,23 @@ TEST_F(UserLoginDataTest, DamagedStoredDateCountsAsTheDefaultDate)
     EXPECT_EQ(bonus.BonusPoint, 500);
 }
 
+TEST_F(UserLoginDataTest, AStartAtMidnightStoresTheDayItCounted)
+{
+    StartOn(2025y / March / 4d);
+    // The calendar turns while the start is being counted: every later look
+    // at the clock already sees the next day.
+    int looks = 0;
+    UserLoginData::SetClock([&looks] { return ++looks == 1 ? year_month_day{2025y, March, 5d} : year_month_day{2025y, March, 6d}; });
+    EXPECT_EQ(UserLoginData::Initialize().ContinuousLoginDates, 2);
+    EXPECT_EQ(engine::Prefs::GetInt("LastLoginDay"), 5);
+
+    // So the next day is a day of its own, not one already counted.
+    UserLoginData::SetClock([] { return year_month_day{2025y, March, 6d}; });
+    const LoginBonus nextDay = UserLoginData::Initialize();
+    EXPECT_EQ(nextDay.ContinuousLoginDates, 3);
+    EXPECT_EQ(nextDay.BonusPoint, 300);
+}
+
 TEST(LoginBonusTest, BonusByIntervalAndDays)
 {
     const struct {
