@@ -592,6 +592,17 @@ TEST_F(PanzerCatalogue, UpgradeStepsAndListLengths) {
         {"MaxPanzerNumberUsa", PanzerDataManager::MaxPanzerNumberUsa, 35},
     };
     for (const Step& s : steps) EXPECT_EQ(s.value, s.expected) << s.name;
+
+    // The lengths are those of the player lists themselves.
+    const std::pair<InheritData::CountryType, int> lengths[] = {
+        {InheritData::CountryType::Germany, PanzerDataManager::MaxPanzerNumberDe},
+        {InheritData::CountryType::UK, PanzerDataManager::MaxPanzerNumberUk},
+        {InheritData::CountryType::USSR, PanzerDataManager::MaxPanzerNumberUssr},
+        {InheritData::CountryType::USA, PanzerDataManager::MaxPanzerNumberUsa},
+    };
+    for (const auto& [country, length] : lengths)
+        EXPECT_EQ(static_cast<int>(PanzerDataManager::PlayerListNumbers(country).size()), length)
+            << InheritData::CountryTypeName(country);
 }
 
 TEST_F(PanzerCatalogue, FreshRecordsHoldZeroValues) {
