@@ -144,6 +144,20 @@ struct Obj {
     std::function<void(Painter&)> draw;
 };
 
+// A shell in flight as a glowing tracer of its side's colour: a soft halo
+// and a core that brightens to white at the head.
+struct TracerColour {
+    int r, g, b;
+};
+std::function<void(Painter&)> Tracer(TracerColour halo, TracerColour core) {
+    return [halo, core](Painter& p) {
+        p.FillRoundRect(-0.16f, -0.8f, 0.32f, 1.6f, 0.16f,
+                        LinearGradient({0, -0.8f}, Rgb(halo.r, halo.g, halo.b, 0), {0, 0.8f}, Rgb(halo.r, halo.g, halo.b, 0.45f)));
+        p.FillRoundRect(-0.08f, -0.7f, 0.16f, 1.45f, 0.08f,
+                        LinearGradient({0, -0.7f}, Rgb(core.r, core.g, core.b, 0), {0, 0.75f}, Rgb(255, 255, 240)));
+    };
+}
+
 void Tree(Painter& p, float r, Color leaf, uint32_t seed) {
     p.FillEllipse(0.3f, -0.4f, r, r * 0.9f, Rgb(0, 0, 0, 0.3f));
     for (int k = 0; k < 7; ++k) {
@@ -253,18 +267,9 @@ std::vector<SheetJob> BattleArtJobs() {
     // Shells, marks and field objects.
     const Color leaf = Rgb(52, 92, 40), snowLeaf = Rgb(70, 96, 76), sandbag = Rgb(170, 150, 106);
     auto objs = std::make_shared<std::vector<Obj>>(std::vector<Obj>{
-        {"Shell_Player", 0.5f, 1.8f, [](Painter& p) {
-             p.FillRoundRect(-0.16f, -0.8f, 0.32f, 1.6f, 0.16f, LinearGradient({0, -0.8f}, Rgb(255, 200, 60, 0), {0, 0.8f}, Rgb(255, 200, 60, 0.45f)));
-             p.FillRoundRect(-0.08f, -0.7f, 0.16f, 1.45f, 0.08f, LinearGradient({0, -0.7f}, Rgb(255, 230, 120, 0), {0, 0.75f}, Rgb(255, 255, 240)));
-         }},
-        {"Shell_Friend", 0.5f, 1.8f, [](Painter& p) {
-             p.FillRoundRect(-0.16f, -0.8f, 0.32f, 1.6f, 0.16f, LinearGradient({0, -0.8f}, Rgb(120, 255, 140, 0), {0, 0.8f}, Rgb(120, 255, 140, 0.45f)));
-             p.FillRoundRect(-0.08f, -0.7f, 0.16f, 1.45f, 0.08f, LinearGradient({0, -0.7f}, Rgb(190, 255, 190, 0), {0, 0.75f}, Rgb(255, 255, 240)));
-         }},
-        {"Shell_Enemy", 0.5f, 1.8f, [](Painter& p) {
-             p.FillRoundRect(-0.16f, -0.8f, 0.32f, 1.6f, 0.16f, LinearGradient({0, -0.8f}, Rgb(255, 70, 40, 0), {0, 0.8f}, Rgb(255, 70, 40, 0.45f)));
-             p.FillRoundRect(-0.08f, -0.7f, 0.16f, 1.45f, 0.08f, LinearGradient({0, -0.7f}, Rgb(255, 150, 120, 0), {0, 0.75f}, Rgb(255, 255, 240)));
-         }},
+        {"Shell_Player", 0.5f, 1.8f, Tracer({255, 200, 60}, {255, 230, 120})},
+        {"Shell_Friend", 0.5f, 1.8f, Tracer({120, 255, 140}, {190, 255, 190})},
+        {"Shell_Enemy", 0.5f, 1.8f, Tracer({255, 70, 40}, {255, 150, 120})},
         {"Shell_Miss", 0.5f, 1.8f, [](Painter& p) {
              p.FillRoundRect(-0.07f, -0.7f, 0.14f, 1.45f, 0.07f, LinearGradient({0, -0.7f}, Rgb(210, 210, 210, 0), {0, 0.75f}, Rgb(235, 235, 235, 0.85f)));
          }},
