@@ -66,10 +66,12 @@ Image ExplosionFrame(int i, int n, float size, uint32_t seed) {
     });
 }
 
+enum class Body { Truck, Jeep, OpenCar, ArmouredCar };
+
 struct Vehicle {
     const char* name;
     float length, width;
-    int body;  // 0 truck, 1 jeep, 2 open car, 3 armoured car
+    Body body;
     Color paint;
     Marking mark;
 };
@@ -78,16 +80,16 @@ const Color kGerGrey = Rgb(80, 86, 88), kGerYellow = Rgb(176, 152, 96), kUsOd = 
 const Color kSoviet = Rgb(82, 94, 56), kBw = Rgb(92, 96, 66), kSand = Rgb(180, 160, 116);
 
 const Vehicle kVehicles[] = {
-    {"GmcCckw_1", 6.9f, 2.24f, 0, kUsOd, Marking::WhiteStar},   {"GmcCckw_2", 6.9f, 2.24f, 0, Rgb(96, 92, 62), Marking::WhiteStar},
-    {"Blitz_e1", 6.0f, 2.27f, 0, kGerGrey, Marking::Balkenkreuz}, {"Jeep", 3.33f, 1.57f, 1, kUsOd, Marking::WhiteStar},
-    {"JeepGpw", 3.33f, 1.57f, 1, Rgb(96, 92, 62), Marking::WhiteStar}, {"Typ82", 3.74f, 1.6f, 2, kGerYellow, Marking::Balkenkreuz},
-    {"Blitz_e2", 6.0f, 2.27f, 0, kGerYellow, Marking::Balkenkreuz}, {"Blitz_e3", 6.0f, 2.27f, 0, Rgb(150, 134, 90), Marking::Balkenkreuz},
-    {"Typ82_v1", 3.74f, 1.6f, 2, kGerGrey, Marking::Balkenkreuz}, {"Typ82_bf2", 3.74f, 1.6f, 2, kDesert, Marking::Balkenkreuz},
-    {"Blitz_bf2", 6.0f, 2.27f, 0, kDesert, Marking::Balkenkreuz}, {"JeepGpw_bf2", 3.33f, 1.57f, 1, kDesert, Marking::Roundel},
-    {"GmcCckw_bf2", 6.9f, 2.24f, 0, kDesert, Marking::Roundel},   {"Typ82_v3", 3.74f, 1.6f, 2, Rgb(150, 134, 90), Marking::Balkenkreuz},
-    {"M35", 6.7f, 2.4f, 0, Rgb(78, 82, 56), Marking::WhiteStar},  {"BTR-152", 6.55f, 2.32f, 3, kSoviet, Marking::RedStar},
-    {"GmcCckw_bf9", 6.9f, 2.24f, 0, kSand, Marking::StarOfDavid}, {"Munga", 3.44f, 1.7f, 1, kBw, Marking::IronCross},
-    {"GAZ-69", 3.85f, 1.75f, 1, kSoviet, Marking::RedStar},
+    {"GmcCckw_1", 6.9f, 2.24f, Body::Truck, kUsOd, Marking::WhiteStar},   {"GmcCckw_2", 6.9f, 2.24f, Body::Truck, Rgb(96, 92, 62), Marking::WhiteStar},
+    {"Blitz_e1", 6.0f, 2.27f, Body::Truck, kGerGrey, Marking::Balkenkreuz}, {"Jeep", 3.33f, 1.57f, Body::Jeep, kUsOd, Marking::WhiteStar},
+    {"JeepGpw", 3.33f, 1.57f, Body::Jeep, Rgb(96, 92, 62), Marking::WhiteStar}, {"Typ82", 3.74f, 1.6f, Body::OpenCar, kGerYellow, Marking::Balkenkreuz},
+    {"Blitz_e2", 6.0f, 2.27f, Body::Truck, kGerYellow, Marking::Balkenkreuz}, {"Blitz_e3", 6.0f, 2.27f, Body::Truck, Rgb(150, 134, 90), Marking::Balkenkreuz},
+    {"Typ82_v1", 3.74f, 1.6f, Body::OpenCar, kGerGrey, Marking::Balkenkreuz}, {"Typ82_bf2", 3.74f, 1.6f, Body::OpenCar, kDesert, Marking::Balkenkreuz},
+    {"Blitz_bf2", 6.0f, 2.27f, Body::Truck, kDesert, Marking::Balkenkreuz}, {"JeepGpw_bf2", 3.33f, 1.57f, Body::Jeep, kDesert, Marking::Roundel},
+    {"GmcCckw_bf2", 6.9f, 2.24f, Body::Truck, kDesert, Marking::Roundel},   {"Typ82_v3", 3.74f, 1.6f, Body::OpenCar, Rgb(150, 134, 90), Marking::Balkenkreuz},
+    {"M35", 6.7f, 2.4f, Body::Truck, Rgb(78, 82, 56), Marking::WhiteStar},  {"BTR-152", 6.55f, 2.32f, Body::ArmouredCar, kSoviet, Marking::RedStar},
+    {"GmcCckw_bf9", 6.9f, 2.24f, Body::Truck, kSand, Marking::StarOfDavid}, {"Munga", 3.44f, 1.7f, Body::Jeep, kBw, Marking::IronCross},
+    {"GAZ-69", 3.85f, 1.75f, Body::Jeep, kSoviet, Marking::RedStar},
 };
 
 // A soft vehicle from above, front up, in metres.
@@ -95,14 +97,14 @@ void VehicleTop(Painter& p, const Vehicle& v, bool wreck) {
     float L = v.length, W = v.width;
     Color paint = wreck ? Rgb(52, 46, 40) : v.paint;
     Color tyre = Rgb(30, 30, 30);
-    int axles = v.body == 0 || v.body == 3 ? 3 : 2;
+    int axles = v.body == Body::Truck || v.body == Body::ArmouredCar ? 3 : 2;
     for (int a = 0; a < axles; ++a) {
         float y = L * 0.38f - a * (axles == 3 ? L * 0.33f : L * 0.68f);
         if (axles == 3 && a == 2) y = -L * 0.4f;
         for (float s : {-1.0f, 1.0f}) p.FillRoundRect(s * W * 0.5f - (s > 0 ? 0.28f : 0.0f), y - 0.45f, 0.28f, 0.9f, 0.08f, tyre);
     }
     Paint body = [paint](Vec2 q) { return Shade(paint, 1.0f + (Fbm(q.x * 2, q.y * 2, 5, 3) - 0.5f) * 0.2f); };
-    if (v.body == 0) {
+    if (v.body == Body::Truck) {
         // Bonnet, cab, and the canvas-covered cargo bed.
         p.FillRoundRect(-W * 0.36f, L * 0.28f, W * 0.72f, L * 0.22f, 0.15f, body);
         p.FillRect(-W * 0.28f, L * 0.42f, W * 0.56f, 0.06f, Shade(paint, 0.6f));
@@ -112,7 +114,7 @@ void VehicleTop(Painter& p, const Vehicle& v, bool wreck) {
         p.FillRoundRect(-W * 0.5f, -L * 0.5f, W, L * 0.6f, 0.15f, canvas);
         for (int k = 1; k < 5; ++k) p.FillRect(-W * 0.5f, -L * 0.5f + L * 0.6f * k / 5, W, 0.05f, Shade(canvas, 0.75f));
         if (!wreck) DrawMarking(p, v.mark, 0, -L * 0.2f, W * 0.5f);
-    } else if (v.body == 3) {
+    } else if (v.body == Body::ArmouredCar) {
         p.FillPoly({{-W * 0.5f, -L * 0.5f}, {W * 0.5f, -L * 0.5f}, {W * 0.5f, L * 0.2f}, {W * 0.3f, L * 0.5f}, {-W * 0.3f, L * 0.5f}, {-W * 0.5f, L * 0.2f}}, body);
         p.FillRect(-W * 0.38f, -L * 0.42f, W * 0.76f, L * 0.5f, Rgb(44, 42, 36));
         p.FillRect(-W * 0.3f, L * 0.22f, W * 0.6f, 0.1f, Shade(paint, 0.5f));
@@ -124,7 +126,7 @@ void VehicleTop(Painter& p, const Vehicle& v, bool wreck) {
         p.FillRect(-W * 0.36f, -L * 0.38f, W * 0.72f, L * 0.44f, Rgb(50, 46, 40));
         for (float s : {-1.0f, 1.0f}) p.FillRoundRect(s * W * 0.18f - 0.22f, -L * 0.05f, 0.44f, 0.4f, 0.08f, Rgb(90, 70, 50));
         p.FillRoundRect(-W * 0.36f, -L * 0.36f, W * 0.72f, 0.4f, 0.08f, Rgb(90, 70, 50));
-        if (v.body == 1) p.FillEllipse(0, -L * 0.45f, 0.25f, 0.25f, Rgb(40, 40, 40));  // spare wheel
+        if (v.body == Body::Jeep) p.FillEllipse(0, -L * 0.45f, 0.25f, 0.25f, Rgb(40, 40, 40));  // spare wheel
         if (!wreck) DrawMarking(p, v.mark, 0, L * 0.3f, W * 0.45f);
     }
     if (wreck) {
