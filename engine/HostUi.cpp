@@ -172,7 +172,8 @@ int Host::RunWindowed() {
     }
     if (steps > 0 && renderer) {
       renderer->DrawFrame();
-      Window::Present(renderer->ReadPixels());
+      // Present uploads the pixels before it returns, so the renderer's own view will do.
+      Window::Present(renderer->Pixels());
     } else {
       Window::Sleep(1);
     }

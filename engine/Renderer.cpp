@@ -118,7 +118,7 @@ Bitmap Screenshot::Capture() {
   auto r = Renderer::CreateSoftware();
   if (!r) return {};
   r->DrawFrame();
-  return r->ReadPixels();
+  return r->Pixels();  // a copy: the renderer goes with this scope
 }
 
 bool Screenshot::Save(const std::string& file) {

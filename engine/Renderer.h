@@ -23,10 +23,9 @@ class Renderer {
 
   // Draws the current scene into the target.
   void DrawFrame();
-  // The pixels drawn last (canvas-sized; read without a copy).
+  // The pixels drawn last (canvas-sized). The view stays valid while the
+  // renderer lives and changes with the next DrawFrame: copy it to keep it.
   const Bitmap& Pixels() const;
-  // A copy of them.
-  Bitmap ReadPixels() const { return Pixels(); }
 
   // Draws the current scene into any draw target (engine-internal).
   static void DrawScene(DrawContext& target);
