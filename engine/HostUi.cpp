@@ -138,15 +138,8 @@ int Host::RunWindowed() {
   std::unique_ptr<Renderer> renderer = Renderer::CreateSoftware();
   LoopClock clock(Window::CounterFrequency());
   uint64_t last = Window::Counter();
-  const PointerSink pointers = [](PointerPhase phase, int id, float x, float y) {
-    switch (phase) {
-      case PointerPhase::Down: PointerDispatcher::PointerDown(id, x, y); break;
-      case PointerPhase::Move: PointerDispatcher::PointerMove(id, x, y); break;
-      case PointerPhase::Up: PointerDispatcher::PointerUp(id, x, y); break;
-    }
-  };
   bool wasBackground = false;
-  while (Window::PollEvents(pointers)) {
+  while (Window::PollEvents(PointerDispatcher::Handle)) {
     if (Window::InBackground()) {
       // Paused: no steps, no drawing, and the time away is not caught up.
       if (!wasBackground) {

@@ -11,8 +11,8 @@ void InputRouter::Handle(const PlatformEvent& e, int windowWidth, int windowHeig
   using Kind = PlatformEvent::Kind;
   float cx = 0, cy = 0;
   WindowLayout(windowWidth, windowHeight).ToCanvas(e.x, e.y, cx, cy);
-  auto send = [&](PointerPhase phase, int pointer) {
-    if (sink) sink(phase, pointer, cx, cy);
+  auto send = [&](PointerPhase phase, int pointer, float scroll = 0) {
+    if (sink) sink(PointerInput{phase, pointer, cx, cy, scroll});
   };
   switch (e.kind) {
     case Kind::Key:
@@ -39,6 +39,11 @@ void InputRouter::Handle(const PlatformEvent& e, int windowWidth, int windowHeig
       if (e.fromTouch || !mouseDown_) break;
       mouseDown_ = false;
       send(PointerPhase::Up, 0);
+      break;
+    case Kind::MouseWheel:
+      // Turning the wheel away from the user shows what lies above.
+      if (e.fromTouch || e.value == 0) break;
+      send(PointerPhase::Scroll, 0, -e.value * kWheelNotch);
       break;
     case Kind::FingerDown: {
       if (fingers_.count(e.finger)) break;  // a repeated down

@@ -1,7 +1,7 @@
 #pragma once
 // Turns the platform's raw events into what the game sees: keys and
-// controllers into Input, touches and the left mouse button into pointers in
-// canvas pixels. A touch that the system also reports as a mouse event is
+// controllers into Input, touches, the left mouse button and the wheel into
+// pointers in canvas pixels. A touch that the system also reports as a mouse event is
 // counted once (the mouse copy is dropped). The window backend feeds it;
 // tests feed it directly.
 
@@ -21,6 +21,7 @@ struct PlatformEvent {
     MouseDown,         // x, y in window pixels; fromTouch when the system made it from a touch
     MouseMove,
     MouseUp,
+    MouseWheel,        // x, y in window pixels; value in notches, positive away from the user
     FingerDown,        // finger, x, y in window pixels
     FingerMove,
     FingerUp,
@@ -38,6 +39,10 @@ struct PlatformEvent {
 
 class InputRouter {
  public:
+  // Canvas pixels one notch of the mouse wheel scrolls: a row and a bit of
+  // a dropdown list, so a long list is a few turns from end to end.
+  static constexpr float kWheelNotch = 80.0f;
+
   // Route one event; pointer events go to sink after the letterbox mapping
   // of a window of windowWidth x windowHeight.
   void Handle(const PlatformEvent& event, int windowWidth, int windowHeight, const PointerSink& sink);

@@ -11,6 +11,7 @@
 #include "engine/RectMask2D.h"
 #include "engine/RectTransform.h"
 #include "engine/Transform.h"
+#include "engine/Window.h"
 
 namespace engine {
 
@@ -174,6 +175,15 @@ void PointerDispatcher::PointerUp(int fingerId, float x, float y) {
   t->OnPointerUp(e);
   // The up handler may have destroyed or moved things: look again.
   if (f.target.Get() && TargetAt(x, y) == f.target.Get()) f.target->OnPointerClick(e);
+}
+
+void PointerDispatcher::Handle(const PointerInput& in) {
+  switch (in.phase) {
+    case PointerPhase::Down: PointerDown(in.pointer, in.x, in.y); break;
+    case PointerPhase::Move: PointerMove(in.pointer, in.x, in.y); break;
+    case PointerPhase::Up: PointerUp(in.pointer, in.x, in.y); break;
+    case PointerPhase::Scroll: Scroll(in.x, in.y, in.scroll); break;
+  }
 }
 
 void PointerDispatcher::CancelAll() {

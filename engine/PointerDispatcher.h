@@ -8,6 +8,7 @@ namespace engine {
 class GameObject;
 class Graphic;
 class PointerTarget;
+struct PointerInput;
 
 // Hands touches and mouse presses to the UI. The topmost graphic under the
 // finger that is a raycast target (the last one drawn), or that has a
@@ -26,6 +27,8 @@ class PointerDispatcher {
   // A mouse wheel over the UI: moves the scrolling list (or open dropdown
   // list) under the point by `amount` canvas pixels (positive: further down).
   static void Scroll(float x, float y, float amount);
+  // One pointer event from the platform's input, passed to the matching call above.
+  static void Handle(const PointerInput& input);
   // Lifts every finger (the window lost focus, the scene is changing).
   static void CancelAll();
   // Whether a finger is down.

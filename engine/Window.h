@@ -13,10 +13,19 @@ namespace engine {
 
 class Bitmap;
 
-enum class PointerPhase { Down, Move, Up };
-// A touch or the mouse in canvas pixels (y down). The mouse is pointer 0,
-// fingers are 1 and up; a touch never also arrives as a mouse event.
-using PointerSink = std::function<void(PointerPhase phase, int pointer, float x, float y)>;
+enum class PointerPhase { Down, Move, Up, Scroll };
+// A touch, the mouse or its wheel in canvas pixels (y down). The mouse is
+// pointer 0, fingers are 1 and up; a touch never also arrives as a mouse
+// event. A Scroll is the wheel turned over (x, y): `scroll` canvas pixels,
+// positive further down a list.
+struct PointerInput {
+  PointerPhase phase = PointerPhase::Down;
+  int pointer = 0;
+  float x = 0, y = 0;
+  float scroll = 0;
+  bool operator==(const PointerInput&) const = default;
+};
+using PointerSink = std::function<void(const PointerInput&)>;
 
 class Window {
  public:

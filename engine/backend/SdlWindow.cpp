@@ -184,6 +184,14 @@ bool Window::PollEvents(const PointerSink& pointers) {
         p.y = static_cast<float>(e.motion.y);
         p.fromTouch = e.motion.which == SDL_TOUCH_MOUSEID;
         break;
+      case SDL_MOUSEWHEEL:
+        p.kind = Kind::MouseWheel;
+        p.x = static_cast<float>(e.wheel.mouseX);
+        p.y = static_cast<float>(e.wheel.mouseY);
+        // Some systems report a "natural" wheel with the sign turned round.
+        p.value = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY : e.wheel.preciseY;
+        p.fromTouch = e.wheel.which == SDL_TOUCH_MOUSEID;
+        break;
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:
       case SDL_FINGERUP:

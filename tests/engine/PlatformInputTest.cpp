@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "UiTestSupport.h"
 #include "engine/Input.h"
+#include "engine/InputRouter.h"
+#include "engine/PointerDispatcher.h"
+#include "engine/ScrollRect.h"
 
 using engine::Input;
 
@@ -83,9 +89,6 @@ TEST_F(PlatformInput, TappedKeyIsDownForTheNextFrameOnly) {
 
 }  // namespace
 
-#include <vector>
-
-#include "engine/InputRouter.h"
 
 namespace {
 
@@ -94,18 +97,13 @@ using engine::PlatformEvent;
 using engine::PointerPhase;
 using Kind = PlatformEvent::Kind;
 
-struct Seen {
-  PointerPhase phase;
-  int pointer;
-  float x, y;
-  bool operator==(const Seen&) const = default;
-};
+using Seen = engine::PointerInput;
 
 class PlatformInputRouter : public PlatformInput {
  protected:
   // The default 450 x 900 window: canvas pixels are window pixels x 1.6.
   void Send(PlatformEvent e) {
-    router.Handle(e, 450, 900, [this](PointerPhase p, int id, float x, float y) { seen.push_back({p, id, x, y}); });
+    router.Handle(e, 450, 900, [this](const Seen& p) { seen.push_back(p); });
   }
   static PlatformEvent Pointer(Kind kind, float x, float y, int64_t finger = 0, bool fromTouch = false) {
     PlatformEvent e;
@@ -155,6 +153,22 @@ TEST_F(PlatformInputRouter, MouseIsPointerZeroAndFingersGetSmallNumbers) {
   EXPECT_EQ(seen.size(), 6u) << "a forgotten finger sends nothing more";
 }
 
+TEST_F(PlatformInputRouter, WheelScrollsWhereTheMouseIs) {
+  PlatformEvent wheel = Pointer(Kind::MouseWheel, 225, 450);
+  wheel.value = -2;  // two notches towards the user: further down a list
+  Send(wheel);
+  wheel.value = 0.5f;  // half a notch back up (a smooth trackpad)
+  Send(wheel);
+  wheel.value = 0;  // a sideways turn only: nothing to scroll
+  Send(wheel);
+  wheel.value = 1;
+  wheel.fromTouch = true;  // a touch gesture the system also reports as the wheel
+  Send(wheel);
+  const float notch = InputRouter::kWheelNotch;
+  EXPECT_EQ(seen, (std::vector<Seen>{{PointerPhase::Scroll, 0, 360, 720, 2 * notch},
+                                     {PointerPhase::Scroll, 0, 360, 720, -0.5f * notch}}));
+}
+
 TEST_F(PlatformInputRouter, KeysAndControllersReachInput) {
   PlatformEvent key;
   key.kind = Kind::Key;
@@ -179,6 +193,33 @@ TEST_F(PlatformInputRouter, KeysAndControllersReachInput) {
   Send(button);
   EXPECT_TRUE(engine::Input::GetKeyDown("joystick button 1"));
   EXPECT_TRUE(seen.empty());
+}
+
+}  // namespace
+
+namespace {
+
+class PlatformInputToUi : public uitest::UiTest {};
+
+TEST_F(PlatformInputToUi, WheelOverAListScrollsIt) {
+  using engine::UiFactory;
+  engine::GameObject* canvas = UiFactory::CreateCanvas();
+  // A list window in the top half of the canvas, much taller content.
+  engine::ScrollRect* list =
+      UiFactory::CreateScrollView(canvas, "PanzerList", engine::UiRect::Centered(0, 360, 600, 600), 3000);
+  InputRouter router;
+  PlatformEvent wheel;
+  wheel.kind = Kind::MouseWheel;
+  wheel.value = -3;
+  wheel.x = 225, wheel.y = 225;  // the 450 x 900 window: canvas (360, 360) from the top, inside the list
+  router.Handle(wheel, 450, 900, engine::PointerDispatcher::Handle);
+  EXPECT_FLOAT_EQ(list->GetScrollOffset().y, 3 * InputRouter::kWheelNotch);
+  wheel.value = 1;
+  router.Handle(wheel, 450, 900, engine::PointerDispatcher::Handle);
+  EXPECT_FLOAT_EQ(list->GetScrollOffset().y, 2 * InputRouter::kWheelNotch);
+  wheel.y = 800;  // below the list
+  router.Handle(wheel, 450, 900, engine::PointerDispatcher::Handle);
+  EXPECT_FLOAT_EQ(list->GetScrollOffset().y, 2 * InputRouter::kWheelNotch);
 }
 
 }  // namespace
