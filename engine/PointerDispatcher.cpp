@@ -23,6 +23,7 @@ constexpr float kDragThreshold = 12.0f;
 struct Finger {
   Handle<PointerTarget> target;
   Vector2 pressPosition;
+  bool inside = true;  // over its target as the last event saw it
 };
 
 // The nearest element above `from` (not `from` itself) that uses drags.
@@ -130,7 +131,7 @@ void PointerDispatcher::PointerDown(int fingerId, float x, float y) {
   if (IsFingerDown(fingerId)) PointerUp(fingerId, x, y);
   Vector2 p = ToCanvas(x, y);
   PointerTarget* target = TargetAt(x, y);
-  Fingers()[fingerId] = {target, p};
+  Fingers()[fingerId] = {target, p, true};
   if (target) target->OnPointerDown(MakeEvent(fingerId, p, p));
 }
 
@@ -152,6 +153,11 @@ void PointerDispatcher::PointerMove(int fingerId, float x, float y) {
       if (f.target.Get()) dragger->OnDrag(e);
       return;
     }
+  }
+  // The same test as the click on lifting: the target is what a touch here reaches.
+  if (const bool inside = TargetAt(x, y) == t; inside != f.inside) {
+    f.inside = inside;
+    t->OnPointerInside(inside);
   }
   t->OnDrag(e);
 }

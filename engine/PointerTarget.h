@@ -24,6 +24,9 @@ class PointerTarget : public Component {
   virtual void OnDrag(const PointerEvent&) {}
   // The finger that went down here was lifted (wherever it is now).
   virtual void OnPointerUp(const PointerEvent&) {}
+  // The finger that went down here slid off this element (false) or back
+  // onto it (true): whether lifting it now would click. Sent on each change.
+  virtual void OnPointerInside(bool inside) { (void)inside; }
   // The finger went down and up on this same element.
   virtual void OnPointerClick(const PointerEvent&) {}
   // Whether the element uses dragging itself. A finger that starts on an

@@ -11,12 +11,14 @@ Graphic* Selectable::GetTargetGraphic() const {
 
 Color Selectable::CurrentTint() const {
   if (!interactable) return colors.disabledColor;
-  if (pressed_) return colors.pressedColor;
+  if (pressed_ && pointerInside_) return colors.pressedColor;
   return colors.normalColor;
 }
 
 void Selectable::OnPointerDown(const PointerEvent&) {
-  if (IsInteractable()) pressed_ = true;
+  if (!IsInteractable()) return;
+  pressed_ = true;
+  pointerInside_ = true;
 }
 
 void Selectable::OnPointerUp(const PointerEvent&) { pressed_ = false; }

@@ -31,10 +31,12 @@ class Selectable : public PointerTarget {
   bool IsInteractable() const { return interactable && IsActiveAndEnabled(); }
   // Whether a finger is holding the control down.
   bool IsPressed() const { return pressed_; }
-  // The tint for the current state.
+  // The tint for the current state: pressed only while the holding finger
+  // is over the control, so a finger that slides off shows it will not click.
   Color CurrentTint() const;
 
   void OnPointerDown(const PointerEvent& e) override;
+  void OnPointerInside(bool inside) override { pointerInside_ = inside; }
   void OnPointerUp(const PointerEvent& e) override;
 
  protected:
@@ -44,6 +46,7 @@ class Selectable : public PointerTarget {
  private:
   Handle<Graphic> targetGraphic_;
   bool pressed_ = false;
+  bool pointerInside_ = false;
 };
 
 }  // namespace engine

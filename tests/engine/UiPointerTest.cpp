@@ -162,6 +162,29 @@ TEST_F(UiPointer, PressedButtonShowsThePressedTint) {
   EXPECT_EQ(img->DrawnColor(), img->color * button->colors.pressedColor);
   Up(360, 720);
   EXPECT_EQ(img->DrawnColor(), normal);
+
+  // A finger that slides off drops the tint (lifting there will not click), and
+  // gets it back when it slides on again; a cover over the button counts as off.
+  const Color pressed = img->color * button->colors.pressedColor;
+  struct Step {
+    float x, y;
+    Color expected;
+  } steps[] = {{380, 730, pressed}, {600, 100, normal}, {600, 120, normal}, {360, 720, pressed}};
+  Down(360, 720);
+  for (const Step& s : steps) {
+    Move(s.x, s.y);
+    EXPECT_EQ(img->DrawnColor(), s.expected) << s.x << "," << s.y;
+  }
+  Image* cover = UiFactory::CreateImage(canvas, "Cover", UiRect::Centered(0, 0, 100, 100), nullptr, Color::Clear());
+  Move(365, 720);
+  EXPECT_EQ(img->DrawnColor(), normal);
+  cover->raycastTarget = false;
+  Move(360, 720);
+  EXPECT_EQ(img->DrawnColor(), pressed);
+  Up(360, 720);
+  EXPECT_EQ(log.back(), "click");
+  EXPECT_EQ(img->DrawnColor(), normal);
+
   button->interactable = false;
   EXPECT_EQ(img->DrawnColor(), img->color * button->colors.disabledColor);
   EXPECT_EQ(img->color, Color(0.92f, 0.92f, 0.92f, 1.0f));  // the colour itself is left alone
