@@ -48,7 +48,11 @@ std::string Object::ToString() const { return GetName() + " (" + KindName() + ")
 
 void Object::Destroy(Object* object, float delay) { World::Get().RequestDestroy(object, delay); }
 
-GameObject* Object::Instantiate(const Template& tmpl, const Vector3& position, float rotationZ, Transform* parent) {
+namespace {
+// Builds a clone of the template, then `place` puts it where it belongs
+// before the awake batch ends, so that Awake sees the clone in place.
+template <class Place>
+GameObject* BuildClone(const Template& tmpl, Place place) {
   if (!tmpl) {
     ReportProblem("Instantiate of an empty template \"" + tmpl.GetName() + "\"");
     return nullptr;
@@ -58,43 +62,28 @@ GameObject* Object::Instantiate(const Template& tmpl, const Vector3& position, f
   GameObject* go = GameObject::Create(tmpl.GetName() + "(Clone)");
   const Handle<GameObject> h(go);
   World::GuardNamed("building template \"" + tmpl.GetName() + "\"", [&] { tmpl.Build(*go); });
-  if (h) {
-    if (parent != nullptr) go->GetTransform()->SetParent(parent, true);
-    go->GetTransform()->SetPosition(position);
-    go->GetTransform()->SetRotation(rotationZ);
-  }
+  if (h) place(*go->GetTransform());
   w.EndAwakeBatch();
   return h.Get();
+}
+}  // namespace
+
+GameObject* Object::Instantiate(const Template& tmpl, const Vector3& position, float rotationZ, Transform* parent) {
+  return BuildClone(tmpl, [&](Transform& t) {
+    if (parent != nullptr) t.SetParent(parent, true);
+    t.SetPosition(position);
+    t.SetRotation(rotationZ);
+  });
 }
 
 GameObject* Object::Instantiate(const Template& tmpl, Transform* parent) {
-  if (!tmpl) {
-    ReportProblem("Instantiate of an empty template \"" + tmpl.GetName() + "\"");
-    return nullptr;
-  }
-  World& w = World::Get();
-  w.BeginAwakeBatch();
-  GameObject* go = GameObject::Create(tmpl.GetName() + "(Clone)");
-  const Handle<GameObject> h(go);
-  World::GuardNamed("building template \"" + tmpl.GetName() + "\"", [&] { tmpl.Build(*go); });
-  if (h && parent != nullptr) go->GetTransform()->SetParent(parent, false);
-  w.EndAwakeBatch();
-  return h.Get();
+  return BuildClone(tmpl, [&](Transform& t) {
+    if (parent != nullptr) t.SetParent(parent, false);
+  });
 }
 
 GameObject* Object::Instantiate(const Template& tmpl, const Vector3& position) {
-  if (!tmpl) {
-    ReportProblem("Instantiate of an empty template \"" + tmpl.GetName() + "\"");
-    return nullptr;
-  }
-  World& w = World::Get();
-  w.BeginAwakeBatch();
-  GameObject* go = GameObject::Create(tmpl.GetName() + "(Clone)");
-  const Handle<GameObject> h(go);
-  World::GuardNamed("building template \"" + tmpl.GetName() + "\"", [&] { tmpl.Build(*go); });
-  if (h) go->GetTransform()->SetPosition(position);
-  w.EndAwakeBatch();
-  return h.Get();
+  return BuildClone(tmpl, [&](Transform& t) { t.SetPosition(position); });
 }
 
 void Object::DontDestroyOnLoad(GameObject* object) {
