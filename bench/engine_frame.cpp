@@ -148,8 +148,9 @@ void BM_SimulationStep(benchmark::State& state) {
 }
 BENCHMARK(BM_SimulationStep)->Unit(benchmark::kMicrosecond);
 
-void BM_SoftwareFrame(benchmark::State& state) {
-  BuildBattleScene();
+// Draws the scene that `build` makes with the software renderer, once per iteration.
+void MeasureSoftwareFrames(benchmark::State& state, void (*build)()) {
+  build();
   auto renderer = Renderer::CreateSoftware();
   if (!renderer) {
     state.SkipWithError("no software renderer");
@@ -166,6 +167,8 @@ void BM_SoftwareFrame(benchmark::State& state) {
   renderer.reset();
   Runtime::Reset();
 }
+
+void BM_SoftwareFrame(benchmark::State& state) { MeasureSoftwareFrames(state, BuildBattleScene); }
 BENCHMARK(BM_SoftwareFrame)->Unit(benchmark::kMicrosecond);
 
 // A shop-like screen: header, a list of 30 slots (name, summary, price, picture, marker), a dialog closed.
@@ -194,24 +197,7 @@ void BuildMenuScene() {
   Runtime::StepFrame(kStep);
 }
 
-void BM_MenuFrame(benchmark::State& state) {
-  BuildMenuScene();
-  auto renderer = Renderer::CreateSoftware();
-  if (!renderer) {
-    state.SkipWithError("no software renderer");
-    return;
-  }
-  renderer->DrawFrame();
-  double total = 0;
-  for (auto _ : state) {
-    auto t0 = std::chrono::steady_clock::now();
-    renderer->DrawFrame();
-    total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-  }
-  ReportBudget(state, total);
-  renderer.reset();
-  Runtime::Reset();
-}
+void BM_MenuFrame(benchmark::State& state) { MeasureSoftwareFrames(state, BuildMenuScene); }
 BENCHMARK(BM_MenuFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
