@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
@@ -87,16 +88,29 @@ bool IsInside(const GameObject* hit, const GameObject* object) {
   return false;
 }
 
-// The centre of a UI object in the dispatcher's coordinates (y down); false for non-UI objects.
-bool CentreOf(const std::string& name, float& x, float& y, GameObject*& object) {
+// The centre of the named UI object in the dispatcher's coordinates (y down);
+// nullopt when no active object has the name or it is not a UI element.
+std::optional<Vector2> CentreOf(const std::string& name, GameObject*& object) {
   object = GameObject::Find(name);
-  if (!object) return false;
+  if (!object) return std::nullopt;
   auto* rt = object->GetComponent<RectTransform>();
-  if (!rt) return false;
+  if (!rt) return std::nullopt;
   Rect r = rt->GetWorldRect();
-  x = r.CenterX();
-  y = static_cast<float>(kCanvasHeight) - r.CenterY();
-  return true;
+  return Vector2{r.CenterX(), static_cast<float>(kCanvasHeight) - r.CenterY()};
+}
+
+// Puts the host's finger down at the centre of the named UI object; returns
+// where (nullopt and no touch when there is no such object). `landed` tells
+// whether the touch reached the object rather than something over it.
+std::optional<Vector2> HostFingerDown(const std::string& name, bool& landed) {
+  GameObject* object = nullptr;
+  std::optional<Vector2> at = CentreOf(name, object);
+  landed = false;
+  if (!at) return std::nullopt;
+  Graphic* hit = PointerDispatcher::Raycast(at->x, at->y);
+  landed = hit && IsInside(hit->GetGameObject(), object);
+  PointerDispatcher::PointerDown(PointerDispatcher::kHostFinger, at->x, at->y);
+  return at;
 }
 
 }  // namespace
@@ -202,38 +216,28 @@ void PointerDispatcher::CancelAll() {
 bool PointerDispatcher::IsFingerDown(int fingerId) { return Fingers().count(fingerId) != 0; }
 
 bool PointerDispatcher::ClickObject(const std::string& name) {
-  float x, y;
-  GameObject* object;
-  if (!CentreOf(name, x, y, object)) return false;
-  Graphic* hit = Raycast(x, y);
-  bool landed = hit && IsInside(hit->GetGameObject(), object);
-  PointerDown(kHostFinger, x, y);
-  PointerUp(kHostFinger, x, y);
+  bool landed = false;
+  if (std::optional<Vector2> at = HostFingerDown(name, landed)) PointerUp(kHostFinger, at->x, at->y);
   return landed;
 }
 
 bool PointerDispatcher::PressObject(const std::string& name) {
-  float x, y;
-  GameObject* object;
-  if (!CentreOf(name, x, y, object)) return false;
-  Graphic* hit = Raycast(x, y);
-  bool landed = hit && IsInside(hit->GetGameObject(), object);
-  PointerDown(kHostFinger, x, y);
+  bool landed = false;
+  HostFingerDown(name, landed);
   return landed;
 }
 
 bool PointerDispatcher::ReleaseObject(const std::string& name) {
-  float x, y;
-  GameObject* object;
   if (!IsFingerDown(kHostFinger)) return false;
-  bool found = CentreOf(name, x, y, object);
-  if (!found) {
+  GameObject* object = nullptr;
+  std::optional<Vector2> at = CentreOf(name, object);
+  if (!at) {
     // The object is gone or hidden: lift the finger where it went down.
     Vector2 p = Fingers()[kHostFinger].pressPosition;
     PointerUp(kHostFinger, p.x, static_cast<float>(kCanvasHeight) - p.y);
     return false;
   }
-  PointerUp(kHostFinger, x, y);
+  PointerUp(kHostFinger, at->x, at->y);
   return true;
 }
 
