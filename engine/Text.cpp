@@ -7,30 +7,21 @@
 
 namespace engine {
 
-bool Text::CacheKey::operator==(const CacheKey& o) const {
-  const TextLayoutSettings &a = settings, &b = o.settings;
-  return text == o.text && width == o.width && height == o.height && a.fontSize == b.fontSize &&
-         a.alignment == b.alignment && a.wrap == b.wrap && a.bestFit == b.bestFit &&
-         a.bestFitMinSize == b.bestFitMinSize && a.bestFitMaxSize == b.bestFitMaxSize &&
-         a.lineSpacing == b.lineSpacing;
-}
-
 const TextLayoutResult& Text::GetLayout() const {
-  Rect r = GetWorldRect();
-  CacheKey key;
-  key.text = text;
-  key.width = r.width;
-  key.height = r.height;
-  key.settings.fontSize = fontSize;
-  key.settings.alignment = alignment;
-  key.settings.wrap = horizontalOverflow == HorizontalOverflow::Wrap;
-  key.settings.bestFit = resizeTextForBestFit;
-  key.settings.bestFitMinSize = resizeTextMinSize;
-  key.settings.bestFitMaxSize = resizeTextMaxSize;
-  key.settings.lineSpacing = lineSpacing;
-  if (!(key == cacheKey_)) {
-    cached_ = LayoutText(text, r.width, r.height, key.settings, TextMetrics::Default());
-    cacheKey_ = std::move(key);
+  const Rect r = GetWorldRect();
+  TextLayoutSettings settings;
+  settings.fontSize = fontSize;
+  settings.alignment = alignment;
+  settings.wrap = horizontalOverflow == HorizontalOverflow::Wrap;
+  settings.bestFit = resizeTextForBestFit;
+  settings.bestFitMinSize = resizeTextMinSize;
+  settings.bestFitMaxSize = resizeTextMaxSize;
+  settings.lineSpacing = lineSpacing;
+  // Compared in place: a label that did not change costs no copy of its text a frame.
+  if (text != cacheKey_.text || r.width != cacheKey_.width || r.height != cacheKey_.height ||
+      settings != cacheKey_.settings) {
+    cached_ = LayoutText(text, r.width, r.height, settings, TextMetrics::Default());
+    cacheKey_ = {text, r.width, r.height, settings};
   }
   return cached_;
 }

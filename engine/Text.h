@@ -44,7 +44,6 @@ class Text : public Graphic {
     std::string text;
     float width = -1, height = -1;
     TextLayoutSettings settings;
-    bool operator==(const CacheKey& o) const;
   };
   mutable CacheKey cacheKey_;
   mutable TextLayoutResult cached_;

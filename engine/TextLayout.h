@@ -25,6 +25,7 @@ struct TextLayoutSettings {
   int bestFitMinSize = 10;
   int bestFitMaxSize = 40;
   float lineSpacing = 1.0f;
+  bool operator==(const TextLayoutSettings&) const = default;
 };
 
 // One laid-out line: its text, width and position of its left edge and top

@@ -41,6 +41,18 @@ struct Face {
   }
 };
 
+// Cache keys of a size and a line of text, found by a string_view without
+// building a key string: labels look their lines up every frame.
+using LineKey = std::pair<int, std::string>;
+struct LineKeyLess {
+  using is_transparent = void;
+  template <class A, class B>
+  bool operator()(const A& a, const B& b) const {
+    if (a.first != b.first) return a.first < b.first;
+    return std::string_view(a.second) < std::string_view(b.second);
+  }
+};
+
 struct Fonts {
   bool searched = false;
   // In order of preference: $TANKS_FONT, Noto Sans CJK, DejaVu Sans (those found).
@@ -49,10 +61,10 @@ struct Fonts {
     TexturePtr texture;
     std::uint64_t lastUse = 0;
   };
-  std::map<std::pair<int, std::string>, Cached> lines;  // by size and text as given
+  std::map<LineKey, Cached, LineKeyLess> lines;  // by size and text as given
   std::uint64_t useClock = 0;
   // Measured widths, so that laying out a label again does not switch the face's size.
-  std::map<std::pair<int, std::string>, float> widths;
+  std::map<LineKey, float, LineKeyLess> widths;
 };
 
 Fonts& State() {
@@ -185,7 +197,16 @@ TTF_Font* Pick(std::string_view utf8, int size, int& faceIndex, std::string& cle
   return f.faces[0]->At(size);
 }
 
-float MeasureLine(std::string_view utf8, int size);
+// Width in pixels of a line, measured by the face that will draw it.
+float MeasureLine(std::string_view utf8, int size) {
+  int face = 0;
+  std::string clean;
+  TTF_Font* font = Pick(utf8, size, face, clean);
+  if (!font || clean.empty()) return 0.0f;
+  int w = 0, h = 0;
+  if (TTF_SizeUTF8(font, clean.c_str(), &w, &h) != 0) return 0.0f;
+  return static_cast<float>(w);
+}
 
 }  // namespace
 
@@ -200,28 +221,12 @@ float Font::LineWidth(std::string_view utf8, int size) {
   if (utf8.empty()) return 0.0f;
   size = std::clamp(size, kMinSize, kMaxSize);
   Fonts& cache = Ready();
-  auto key = std::make_pair(size, std::string(utf8));
-  if (auto it = cache.widths.find(key); it != cache.widths.end()) return it->second;
+  if (auto it = cache.widths.find(std::pair{size, utf8}); it != cache.widths.end()) return it->second;
   if (cache.widths.size() >= kMaxCachedWidths) cache.widths.clear();
-  float& slot = cache.widths[key];
-  slot = MeasureLine(utf8, size);
-  return slot;
+  const float width = MeasureLine(utf8, size);
+  cache.widths.emplace(LineKey{size, std::string(utf8)}, width);
+  return width;
 }
-
-
-namespace {
-
-float MeasureLine(std::string_view utf8, int size) {
-  int face = 0;
-  std::string clean;
-  TTF_Font* font = Pick(utf8, size, face, clean);
-  if (!font || clean.empty()) return 0.0f;
-  int w = 0, h = 0;
-  if (TTF_SizeUTF8(font, clean.c_str(), &w, &h) != 0) return 0.0f;
-  return static_cast<float>(w);
-}
-
-}  // namespace
 
 float Font::LineHeight(int size) {
   size = std::clamp(size, kMinSize, kMaxSize);
@@ -235,8 +240,7 @@ TexturePtr Font::RenderLine(std::string_view utf8, int size) {
   size = std::clamp(size, kMinSize, kMaxSize);
   // Look in the cache before choosing a face: switching a face's size drops its glyph cache.
   Fonts& f = Ready();
-  auto key = std::make_pair(size, std::string(utf8));
-  if (auto it = f.lines.find(key); it != f.lines.end()) {
+  if (auto it = f.lines.find(std::pair{size, utf8}); it != f.lines.end()) {
     it->second.lastUse = ++f.useClock;
     return it->second.texture;
   }
@@ -268,7 +272,7 @@ TexturePtr Font::RenderLine(std::string_view utf8, int size) {
     std::uint64_t cut = uses[uses.size() / 2];
     std::erase_if(f.lines, [cut](const auto& kv) { return kv.second.lastUse < cut; });
   }
-  f.lines[key] = {tex, ++f.useClock};
+  f.lines[LineKey{size, std::string(utf8)}] = {tex, ++f.useClock};
   return tex;
 }
 
