@@ -9,8 +9,9 @@ namespace engine {
 Color Graphic::DrawnColor() const {
   // The selectable that drives this graphic sits on the same object or above it.
   for (GameObject* o = GetGameObject(); o; ) {
-    for (Selectable* s : o->GetComponents<Selectable>())
-      if (s->IsEnabled() && s->GetTargetGraphic() == this) return color * s->CurrentTint();
+    for (const auto& c : o->GetAllComponents())  // in place: this runs for every graphic of every frame
+      if (auto* s = dynamic_cast<Selectable*>(c.get()); s && s->IsEnabled() && s->GetTargetGraphic() == this)
+        return color * s->CurrentTint();
     Transform* parent = o->GetTransform()->GetParent();
     o = parent ? parent->GetGameObject() : nullptr;
   }

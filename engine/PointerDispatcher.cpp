@@ -27,19 +27,29 @@ struct Finger {
   bool inside = true;  // over its target as the last event saw it
 };
 
+// The first enabled control on `from`'s object or above it that `accept`
+// takes, or null. Reads the component lists in place (it runs for every
+// graphic of every frame), so `accept` must not add or remove components.
+template <class Accept>
+PointerTarget* FirstControlUpwards(Transform* from, Accept accept) {
+  for (Transform* t = from; t; t = t->GetParent())
+    for (const auto& c : t->GetGameObject()->GetAllComponents())
+      if (auto* p = dynamic_cast<PointerTarget*>(c.get()); p && p->IsEnabled() && accept(*p)) return p;
+  return nullptr;
+}
+
+constexpr auto kAnyControl = [](const PointerTarget&) { return true; };
+
 // The nearest element above `from` (not `from` itself) that uses drags.
 PointerTarget* DragTargetAbove(PointerTarget* from) {
-  for (Transform* t = from->GetTransform()->GetParent(); t; t = t->GetParent())
-    for (PointerTarget* p : t->GetGameObject()->GetComponents<PointerTarget>())
-      if (p->IsEnabled() && p->WantsDrag()) return p;
-  return nullptr;
+  return FirstControlUpwards(from->GetTransform()->GetParent(), [](const PointerTarget& p) { return p.WantsDrag(); });
 }
 
 // Whether a graphic's own object takes touches (a label made into a button takes them
 // although labels do not by default).
 bool OwnObjectTakesTouches(const Graphic& g) {
-  for (PointerTarget* t : g.GetGameObject()->GetComponents<PointerTarget>())
-    if (t->IsEnabled()) return true;
+  for (const auto& c : g.GetGameObject()->GetAllComponents())
+    if (auto* p = dynamic_cast<PointerTarget*>(c.get()); p && p->IsEnabled()) return true;
   return false;
 }
 
@@ -60,19 +70,13 @@ Vector2 ToCanvas(float x, float yDown) { return {x, static_cast<float>(kCanvasHe
 void Collect(Transform* t, std::vector<Graphic*>& out) {
   GameObject* o = t->GetGameObject();
   if (!o->IsActiveSelf()) return;
-  for (Graphic* g : o->GetComponents<Graphic>())
-    if (g->IsEnabled()) out.push_back(g);
+  for (const auto& c : o->GetAllComponents())
+    if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->IsEnabled()) out.push_back(g);
   for (int i = 0; i < t->GetChildCount(); ++i) Collect(t->GetChild(i), out);
 }
 
 // The control a graphic's touch goes to: the nearest enabled one upwards.
-PointerTarget* HandlerFor(Graphic* g) {
-  for (Transform* t = g ? g->GetTransform() : nullptr; t; t = t->GetParent()) {
-    for (PointerTarget* p : t->GetGameObject()->GetComponents<PointerTarget>())
-      if (p->IsEnabled()) return p;
-  }
-  return nullptr;
-}
+PointerTarget* HandlerFor(Graphic* g) { return g ? FirstControlUpwards(g->GetTransform(), kAnyControl) : nullptr; }
 
 PointerEvent MakeEvent(int finger, Vector2 pos, Vector2 press) {
   PointerEvent e;
