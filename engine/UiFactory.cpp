@@ -276,16 +276,18 @@ UiDialog UiFactory::CreateDialog(GameObject* parent, const std::string& name, co
   UiDialog d;
   Image* cover = CreateImage(parent, name, UiRect::Fill(), nullptr, kDialogCover);
   d.root = cover->GetGameObject();
-  Image* panel = CreateImage(d.root, "Panel", UiRect::Centered(0, 0, 600, 420), nullptr, Color(0.15f, 0.15f, 0.2f, 0.95f));
+  Image* panel = CreateImage(cover->GetGameObject(), "Panel", UiRect::Centered(0, 0, 600, 420), nullptr,
+                             Color(0.15f, 0.15f, 0.2f, 0.95f));
   Dress(panel, Skin().dialog);
   UiRect mr = UiRect::Fill(30);
   mr.position = {0, 50};
   mr.size = {-60, -160};
-  d.message = CreateText(panel->GetGameObject(), "MessageText", mr, message, 34, TextAnchor::MiddleCenter,
-                         Skin().dialogTextColor);
-  d.message->resizeTextForBestFit = true;
-  d.message->resizeTextMinSize = 14;
-  d.message->resizeTextMaxSize = 34;
+  Text* label = CreateText(panel->GetGameObject(), "MessageText", mr, message, 34, TextAnchor::MiddleCenter,
+                           Skin().dialogTextColor);
+  label->resizeTextForBestFit = true;
+  label->resizeTextMinSize = 14;
+  label->resizeTextMaxSize = 34;
+  d.message = label;
   d.ok = CreateButton(panel->GetGameObject(), "OKButton", UiRect::AnchoredAt({0.5f, 0}, {0, 30}, {240, 90}), okLabel,
                       std::move(onOk));
   d.root->SetActive(false);

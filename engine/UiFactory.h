@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Color.h"
+#include "engine/Handle.h"
 #include "engine/Sprite.h"
 #include "engine/TextLayout.h"
 #include "engine/Vector2.h"
@@ -61,11 +62,13 @@ struct UiSkin {
 };
 
 // A message dialog: a cover over the whole canvas that swallows touches,
-// a panel, a message line and an OK button.
+// a panel, a message line and an OK button. Screens keep it for the life of
+// the screen, so its parts are handles: empty once the dialog is destroyed
+// (with its screen, say), never dangling.
 struct UiDialog {
-  GameObject* root = nullptr;  // named as asked; starts inactive
-  Text* message = nullptr;     // "MessageText"
-  Button* ok = nullptr;        // "OKButton"
+  Handle<GameObject> root;  // named as asked; starts inactive
+  Handle<Text> message;     // "MessageText"
+  Handle<Button> ok;        // "OKButton"
 };
 
 // Builds UI elements in code, a few lines each. Every element is a new

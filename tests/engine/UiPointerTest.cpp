@@ -229,6 +229,12 @@ TEST_F(UiPointer, HandlerMayDestroyOrHideItsOwnDialog) {
   Runtime::StepFrame(1.0f / 60);
   Up(360, 720);
   EXPECT_EQ(log.back(), "press");
+  // A screen that keeps its dialog finds it gone, not dangling, once destroyed.
+  Object::Destroy(d.root);
+  Runtime::StepFrame(1.0f / 60);
+  EXPECT_FALSE(d.root);
+  EXPECT_FALSE(d.message);
+  EXPECT_FALSE(d.ok);
 }
 
 TEST_F(UiPointer, LayoutOfAnchorsPivotsAndLocalPosition) {
