@@ -77,10 +77,7 @@ void Transform::SetPosition(const Vector3& position) {
   SetLocalPosition(parent_ != nullptr ? parent_->InverseTransformPoint(position) : position);
 }
 
-void Transform::SetLocalPosition(const Vector3& position) {
-  localPosition_ = position;
-  Touch();
-}
+void Transform::SetLocalPosition(const Vector3& position) { localPosition_ = position; }
 
 float Transform::GetRotation() const {
   double a = localRotation_;
@@ -92,25 +89,15 @@ void Transform::SetRotation(float degrees) {
   double parents = 0.0;
   for (const Transform* p = parent_; p != nullptr; p = p->parent_) parents += p->localRotation_;
   localRotation_ = NormalizeD(static_cast<double>(Mathf::NormalizeAngle(degrees)) - parents);
-  Touch();
 }
 
 float Transform::GetLocalRotation() const { return ToFloatAngle(localRotation_); }
 
-void Transform::SetLocalRotation(float degrees) {
-  localRotation_ = NormalizeD(degrees);
-  Touch();
-}
+void Transform::SetLocalRotation(float degrees) { localRotation_ = NormalizeD(degrees); }
 
-void Transform::Rotate(float degrees) {
-  localRotation_ = NormalizeD(localRotation_ + static_cast<double>(degrees));
-  Touch();
-}
+void Transform::Rotate(float degrees) { localRotation_ = NormalizeD(localRotation_ + static_cast<double>(degrees)); }
 
-void Transform::SetLocalScale(const Vector3& scale) {
-  localScale_ = scale;
-  Touch();
-}
+void Transform::SetLocalScale(const Vector3& scale) { localScale_ = scale; }
 
 Vector3 Transform::GetLossyScale() const {
   Vector3 s = localScale_;
@@ -153,7 +140,6 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     SetPosition(worldPos);
     SetRotation(worldRot);
   }
-  Touch();
   if (go->IsActiveInHierarchy() != wasActive) World::Get().RefreshTree(go, true);
 }
 

@@ -78,10 +78,6 @@ class Transform final : public Component {
   void SetAsFirstSibling() { SetSiblingIndex(0); }
   void SetAsLastSibling();
 
-  // Engine-internal: a counter raised whenever the local position, rotation,
-  // scale or parent of this transform changes.
-  unsigned long long GetChangeCount() const { return changeCount_; }
-
  protected:
   std::string KindName() const override { return "Transform"; }
 
@@ -92,7 +88,6 @@ class Transform final : public Component {
   // Local to parent space.
   Vector3 ApplyLocal(const Vector3& v) const;
   Vector3 UnapplyLocal(const Vector3& v) const;
-  void Touch() { ++changeCount_; }
 
   Vector3 localPosition_{};
   // Kept in double so that a child's heading set in world space reads back
@@ -101,7 +96,6 @@ class Transform final : public Component {
   Vector3 localScale_{1.0f, 1.0f, 1.0f};
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
-  unsigned long long changeCount_ = 0;
 };
 
 }  // namespace engine

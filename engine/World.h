@@ -59,7 +59,6 @@ struct World {
   static void CallCollisionEnter(Component* c, const Collision2D& collision);
   static void CallCollisionStay(Component* c, const Collision2D& collision);
   static void CallCollisionExit(Component* c, const Collision2D& collision);
-  static bool IsDeleted(const Component* c) { return c->deleted_; }
   static bool CanReceiveHooks(const Component* c);
 
   // ---- destruction ----
