@@ -24,7 +24,7 @@
 namespace engine {
 namespace {
 
-constexpr float kStep = 1.0f / 60.0f;
+constexpr float kStep = 1.0f / static_cast<float>(Host::kStepsPerSecond);
 constexpr const char* kLogFile = "log.txt";
 
 std::string JoinPath(const std::string& folder, const char* name) {
@@ -116,7 +116,7 @@ void Host::StepFrames(int count) {
 
 void Host::RunSeconds(float seconds) {
   if (!(seconds > 0)) return;
-  StepFrames(static_cast<int>(std::lround(static_cast<double>(seconds) * 60.0)));
+  StepFrames(static_cast<int>(std::lround(static_cast<double>(seconds) * kStepsPerSecond)));
 }
 
 void Host::SetAxis(const std::string& name, float value) { Input::SetAxis(name, value); }

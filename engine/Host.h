@@ -53,6 +53,8 @@ class Host {
   bool StartScene(const std::string& name);
   std::string ActiveScene() const;
 
+  // Simulation steps a second, headless and in the window alike.
+  static constexpr int kStepsPerSecond = 60;
   // Run whole frames of 1/60 s: ads answers, the engine's frame, audio time,
   // then the end of the input frame.
   void StepFrame();

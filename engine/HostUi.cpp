@@ -136,7 +136,7 @@ int Host::RunWindowed() {
   }
   Audio::OpenDevice();
   std::unique_ptr<Renderer> renderer = Renderer::CreateSoftware();
-  LoopClock clock(Window::CounterFrequency());
+  LoopClock clock(Window::CounterFrequency(), kStepsPerSecond);
   uint64_t last = Window::Counter();
   bool wasBackground = false;
   while (Window::PollEvents(PointerDispatcher::Handle)) {

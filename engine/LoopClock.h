@@ -20,9 +20,6 @@ class LoopClock {
   // Forget time that built up (after a pause in the background).
   void Clear() { accumulator_ = 0; }
 
-  float StepSeconds() const { return 1.0f / static_cast<float>(stepsPerSecond_); }
-  int MaxStepsPerFrame() const { return maxSteps_; }
-
  private:
   uint64_t countsPerSecond_;
   int stepsPerSecond_;
