@@ -177,9 +177,6 @@ ScenarioResult Scenario::RunFile(Host& host, const std::string& path) {
   return Run(host, *steps);
 }
 
-}  // namespace engine
-
-namespace engine {
 namespace {
 
 std::string Quote(const std::string& s) { return "\"" + s + "\""; }
@@ -204,6 +201,10 @@ std::string ColorText(const Color& c) {
 std::string RunStep(Host& host, const ScenarioStep& s) {
   const std::string& c = s.command;
   auto missing = [&] { return "no object named " + Quote(s.name); };
+  // The object is there but has nothing the step can read (or it is not there at all).
+  auto lacks = [&](const std::string& what) {
+    return Host::FindAny(s.name) ? Quote(s.name) + " has no " + what : missing();
+  };
   if (c == "click" || c == "press" || c == "release") {
     const bool landed = c == "click" ? host.Click(s.name) : c == "press" ? host.Press(s.name) : host.Release(s.name);
     host.StepFrame();
@@ -242,7 +243,7 @@ std::string RunStep(Host& host, const ScenarioStep& s) {
   }
   if (c == "expect-text") {
     const auto text = host.GetText(s.name);
-    if (!text) return Host::FindAny(s.name) ? Quote(s.name) + " has no label" : missing();
+    if (!text) return lacks("label");
     const std::string expected = ExpandVersion(s.value);
     return *text == expected ? "" : "found " + Quote(*text);
   }
@@ -254,17 +255,14 @@ std::string RunStep(Host& host, const ScenarioStep& s) {
   if (c == "expect-enabled" || c == "expect-interactable") {
     const bool enabledStep = c == "expect-enabled";
     const auto state = enabledStep ? host.IsEnabled(s.name) : host.IsInteractable(s.name);
-    if (!state) {
-      if (!Host::FindAny(s.name)) return missing();
-      return Quote(s.name) + (enabledStep ? " has no label, picture or sprite" : " has no control");
-    }
+    if (!state) return lacks(enabledStep ? "label, picture or sprite" : "control");
     if ((*state ? "true" : "false") == s.value) return "";
     return enabledStep ? std::string("it is ") + (*state ? "enabled" : "disabled")
                        : std::string("it is ") + (*state ? "interactable" : "not interactable");
   }
   if (c == "expect-value") {
     const auto value = host.GetValue(s.name);
-    if (!value) return Host::FindAny(s.name) ? Quote(s.name) + " has no toggle, slider or dropdown" : missing();
+    if (!value) return lacks("toggle, slider or dropdown");
     // Values the game sets are whole numbers or come from its own sums; a
     // thousandth tells any two of them apart.
     if (std::fabs(*value - s.numbers[0]) <= 0.001f) return "";
@@ -274,12 +272,12 @@ std::string RunStep(Host& host, const ScenarioStep& s) {
   }
   if (c == "expect-sprite") {
     const auto sprite = host.GetSpriteName(s.name);
-    if (!sprite) return Host::FindAny(s.name) ? Quote(s.name) + " has no picture or sprite" : missing();
+    if (!sprite) return lacks("picture or sprite");
     return *sprite == s.value ? "" : "found " + Quote(*sprite);
   }
   if (c == "expect-color") {
     const auto color = host.GetColor(s.name);
-    if (!color) return Host::FindAny(s.name) ? Quote(s.name) + " has no colour" : missing();
+    if (!color) return lacks("colour");
     // A hundredth is finer than any colour the game sets by hand.
     const float tolerance = 0.01f;
     const bool same = std::fabs(color->r - s.numbers[0]) <= tolerance &&
