@@ -106,21 +106,7 @@ bool Host::ScrollIntoView(const std::string& name) {
   bool inside = true;
   for (const Transform* t = object->GetTransform()->GetParent(); t != nullptr; t = t->GetParent()) {
     ScrollRect* list = t->GetGameObject()->GetComponent<ScrollRect>();
-    const RectTransform* window = t->GetGameObject()->GetComponent<RectTransform>();
-    if (!list || !window || !list->IsActiveAndEnabled()) continue;
-    const Rect v = window->GetWorldRect();
-    Rect r = target->GetWorldRect();
-    float dx = 0, dy = 0;
-    if (r.xMax() > v.xMax()) dx = v.xMax() - r.xMax();
-    if (r.x + dx < v.x) dx = v.x - r.x;
-    if (r.yMax() > v.yMax()) dy = v.yMax() - r.yMax();
-    if (r.y + dy < v.y) dy = v.y - r.y;
-    list->ScrollBy(dx, dy);
-    r = target->GetWorldRect();
-    // A hair of slack for the float sums of nested layouts.
-    const float slack = 0.01f;
-    inside = inside && r.x >= v.x - slack && r.xMax() <= v.xMax() + slack && r.y >= v.y - slack &&
-             r.yMax() <= v.yMax() + slack;
+    if (list && list->IsActiveAndEnabled()) inside = list->ScrollIntoView(*target) && inside;
   }
   return inside;
 }

@@ -46,6 +46,23 @@ Vector2 ScrollRect::GetScrollOffset() const {
 
 void ScrollRect::ScrollToStart() { ScrollBy(1e9f, -1e9f); }
 
+bool ScrollRect::ScrollIntoView(const RectTransform& target) {
+  auto* window = GetComponent<RectTransform>();
+  if (!window) return true;  // no window: nothing of the list hides it
+  const Rect v = window->GetWorldRect();
+  Rect r = target.GetWorldRect();
+  float dx = 0, dy = 0;
+  if (r.xMax() > v.xMax()) dx = v.xMax() - r.xMax();
+  if (r.x + dx < v.x) dx = v.x - r.x;
+  if (r.yMax() > v.yMax()) dy = v.yMax() - r.yMax();
+  if (r.y + dy < v.y) dy = v.y - r.y;
+  ScrollBy(dx, dy);
+  r = target.GetWorldRect();
+  // A hair of slack for the float sums of nested layouts.
+  const float slack = 0.01f;
+  return r.x >= v.x - slack && r.xMax() <= v.xMax() + slack && r.y >= v.y - slack && r.yMax() <= v.yMax() + slack;
+}
+
 bool ScrollRect::OnScroll(float amount) {
   if (!content_.Get()) return false;
   ScrollBy(0, amount);

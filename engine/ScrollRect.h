@@ -24,6 +24,11 @@ class ScrollRect : public PointerTarget {
   Vector2 GetScrollOffset() const;
   // Scrolls back to the start.
   void ScrollToStart();
+  // Scrolls as little as it can (within bounds) to bring `target`, an
+  // element inside the content, into the window; returns whether it lies
+  // wholly inside the window afterwards (an element larger than the window,
+  // or one at a spot the bounds keep out of reach, does not).
+  bool ScrollIntoView(const RectTransform& target);
 
   bool WantsDrag() const override { return true; }
   bool OnScroll(float amount) override;

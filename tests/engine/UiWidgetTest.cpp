@@ -275,6 +275,35 @@ TEST_F(UiWidget, ScrollListDragsWithoutPressingAndClipsWhatIsOutside) {
   EXPECT_FLOAT_EQ(list->GetScrollOffset().y, 0.0f);
 }
 
+TEST_F(UiWidget, ScrollListBringsARowIntoViewByTheLeastMove) {
+  // A window 500 tall over 30 rows of 100; rows are 90 tall with 10 between them.
+  ScrollRect* list = UiFactory::CreateScrollView(canvas, "PanzerList", UiRect::Centered(0, 0, 600, 500), 3000);
+  GameObject* content = list->GetContent()->GetGameObject();
+  auto row = [&](int k, float height = 90) {
+    return UiFactory::CreateElement(content, "Row", UiRect::AnchoredAt({0.5f, 1}, {0, -100.0f * k}, {560, height}))
+        ->GetComponent<RectTransform>();
+  };
+  struct Case {
+    int row;
+    float offsetAfter;  // from the list's start
+    bool inside;
+  } cases[] = {
+      {2, 0, true},       // already shown: nothing moves
+      {20, 1590, true},   // below: its bottom meets the window's bottom
+      {21, 1690, true},
+      {3, 300, true},     // back above: its top meets the window's top
+      {29, 2490, true},   // the last row, 10 short of the end of the list
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(list->ScrollIntoView(*row(c.row)), c.inside) << "row " << c.row;
+    EXPECT_FLOAT_EQ(list->GetScrollOffset().y, c.offsetAfter) << "row " << c.row;
+  }
+  // Taller than the window, coming from above: its bottom is shown, and it cannot be wholly in view.
+  list->ScrollToStart();
+  EXPECT_FALSE(list->ScrollIntoView(*row(10, 800)));
+  EXPECT_FLOAT_EQ(list->GetScrollOffset().y, 1300.0f);
+}
+
 TEST_F(UiWidget, SkinDressesControlsMadeAfterIt) {
   drawtest::UseTestAssets();
   SpriteSheet::ClearCache();
