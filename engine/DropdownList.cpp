@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/Canvas.h"
 #include "engine/Dropdown.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -13,22 +14,17 @@
 
 namespace engine {
 
-namespace {
-// A finger that moves less than this between down and up is a tap, not a scroll.
-constexpr float kDragThreshold = 12.0f;
-}  // namespace
-
 void DropdownList::Build(Dropdown* owner) {
   owner_ = owner;
   const auto& options = owner->GetOptions();
   int shown = std::clamp(static_cast<int>(options.size()), 0, std::max(1, owner->maxVisibleItems));
   float h = owner->itemHeight;
   Rect anchor = owner->GetComponent<RectTransform>() ? owner->GetComponent<RectTransform>()->GetWorldRect()
-                                                     : Rect{0, 720, 720, 0};
+                                                     : Rect{0, kCanvasHeight / 2.0f, kCanvasWidth, 0};
   float height = h * static_cast<float>(shown);
   // Open below the dropdown; above it when there is no room below; else wherever it fits.
   float top = anchor.y;
-  if (top - height < 0) top = anchor.yMax() + height <= 1440.0f ? anchor.yMax() + height : std::max(height, top);
+  if (top - height < 0) top = anchor.yMax() + height <= kCanvasHeight ? anchor.yMax() + height : std::max(height, top);
 
   GameObject* panelObj = GameObject::Create("Panel", GetTransform());
   auto* panel = panelObj->AddComponent<RectTransform>();

@@ -18,9 +18,6 @@ namespace engine {
 
 namespace {
 
-// A finger that moves this far (canvas pixels) from where it went down is dragging.
-constexpr float kDragThreshold = 12.0f;
-
 struct Finger {
   Handle<PointerTarget> target;
   Vector2 pressPosition;

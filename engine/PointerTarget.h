@@ -5,6 +5,10 @@
 
 namespace engine {
 
+// A finger that moves this far (canvas pixels) from where it went down is
+// dragging rather than tapping: past it a list scrolls instead of pressing a slot.
+inline constexpr float kDragThreshold = 12.0f;
+
 // One touch or mouse button as the UI sees it. Positions are in canvas space
 // (bottom-left origin, y up).
 struct PointerEvent {

@@ -2,12 +2,12 @@
 // Where the 720 x 1440 portrait canvas sits inside a window of any size:
 // scaled to fit, centred, with bars on the two sides that are too long.
 
+#include "engine/Canvas.h"
+
 namespace engine {
 
 class WindowLayout {
  public:
-  static constexpr int kCanvasWidth = 720;
-  static constexpr int kCanvasHeight = 1440;
   static constexpr int kDefaultWindowWidth = 450;
   static constexpr int kDefaultWindowHeight = 900;
 
