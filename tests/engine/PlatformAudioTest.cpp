@@ -113,7 +113,9 @@ TEST_F(PlatformAudio, DummyDeviceMixesAndReportsTheEnd) {
   // even that fails skips this check.
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   if (!Audio::OpenDevice()) GTEST_SKIP() << "no audio device at all";
-  auto clip = AudioClip::FromBytes("Sounds/short", Wav(44100, 441));
+  // Two seconds: the mixer runs on its own thread, and a clip of a few
+  // milliseconds could end before the next line looks.
+  auto clip = AudioClip::FromBytes("Sounds/long", Wav(44100, 2 * 44100));
   const int voice = Audio::Play(clip, 1, 1.5f, false, false, "Sound");
   EXPECT_TRUE(Audio::IsPlaying(voice));
   Audio::Stop(voice);
