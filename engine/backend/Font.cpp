@@ -175,16 +175,22 @@ bool Covers(TTF_Font* font, const std::vector<std::uint32_t>& cps) {
   return true;
 }
 
+// The characters of a string that are drawn: control characters draw as
+// nothing, and a tab counts as a space.
+std::vector<std::uint32_t> DrawnCodePoints(std::string_view utf8) {
+  std::vector<std::uint32_t> cps = Decode(utf8);
+  for (auto& cp : cps)
+    if (cp == '\t') cp = ' ';
+  std::erase_if(cps, [](std::uint32_t cp) { return cp < 0x20; });
+  return cps;
+}
+
 // Picks the face for a string (the first that has all its characters, else the
 // first face) and the clean UTF-8 to hand to SDL_ttf.
 TTF_Font* Pick(std::string_view utf8, int size, int& faceIndex, std::string& clean) {
   Fonts& f = Ready();
   if (f.faces.empty()) return nullptr;
-  std::vector<std::uint32_t> cps = Decode(utf8);
-  // Control characters draw as nothing; tabs count as a space.
-  for (auto& cp : cps)
-    if (cp == '\t') cp = ' ';
-  std::erase_if(cps, [](std::uint32_t cp) { return cp < 0x20; });
+  const std::vector<std::uint32_t> cps = DrawnCodePoints(utf8);
   clean = Encode(cps);
   for (std::size_t i = 0; i < f.faces.size(); ++i) {
     // Whether a face has a glyph does not depend on its size: test before switching sizes.
@@ -278,8 +284,7 @@ TexturePtr Font::RenderLine(std::string_view utf8, int size) {
 
 bool Font::CanDraw(std::string_view utf8) {
   Fonts& f = Ready();
-  std::vector<std::uint32_t> cps = Decode(utf8);
-  std::erase_if(cps, [](std::uint32_t cp) { return cp < 0x20; });
+  const std::vector<std::uint32_t> cps = DrawnCodePoints(utf8);
   for (const auto& face : f.faces)
     if (Covers(face->font, cps)) return true;
   return false;
