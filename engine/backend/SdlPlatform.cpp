@@ -30,10 +30,15 @@ std::optional<std::string> ReadAssetFile(const std::string& path) {
 }
 
 std::string ExecutableDir() {
-  char* base = SDL_GetBasePath();
-  if (!base) return "";
-  std::string dir = base;
-  SDL_free(base);
+  // Asked on every asset lookup, and the program does not move while it runs:
+  // ask the system (a link read on Linux) once.
+  static const std::string dir = [] {
+    char* base = SDL_GetBasePath();
+    if (!base) return std::string();
+    std::string found = base;
+    SDL_free(base);
+    return found;
+  }();
   return dir;
 }
 
