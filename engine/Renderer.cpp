@@ -83,18 +83,8 @@ void DrawWorld(DrawContext& ctx) {
   ctx.SetClip(std::nullopt);
 }
 
-}  // namespace
-
-Renderer::Renderer(std::unique_ptr<DrawContext> ctx) : ctx_(std::move(ctx)) {}
-Renderer::~Renderer() = default;
-
-std::unique_ptr<Renderer> Renderer::CreateSoftware() {
-  auto ctx = DrawContext::CreateSoftware(kCanvasWidth, kCanvasHeight);
-  if (!ctx) return nullptr;
-  return std::unique_ptr<Renderer>(new Renderer(std::move(ctx)));
-}
-
-void Renderer::DrawScene(DrawContext& ctx) {
+// Draws the current scene into a draw target: the world, then every UI graphic in draw order.
+void DrawScene(DrawContext& ctx) {
   // Outside every viewport (and in the letterbox bands) the screen is black.
   ctx.Clear(Color::Black());
   DrawWorld(ctx);
@@ -109,6 +99,17 @@ void Renderer::DrawScene(DrawContext& ctx) {
     g->Draw(ui);
     if (clip) ctx.SetClip(std::nullopt);
   }
+}
+
+}  // namespace
+
+Renderer::Renderer(std::unique_ptr<DrawContext> ctx) : ctx_(std::move(ctx)) {}
+Renderer::~Renderer() = default;
+
+std::unique_ptr<Renderer> Renderer::CreateSoftware() {
+  auto ctx = DrawContext::CreateSoftware(kCanvasWidth, kCanvasHeight);
+  if (!ctx) return nullptr;
+  return std::unique_ptr<Renderer>(new Renderer(std::move(ctx)));
 }
 
 void Renderer::DrawFrame() { DrawScene(*ctx_); }

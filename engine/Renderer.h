@@ -27,9 +27,6 @@ class Renderer {
   // renderer lives and changes with the next DrawFrame: copy it to keep it.
   const Bitmap& Pixels() const;
 
-  // Draws the current scene into any draw target (engine-internal).
-  static void DrawScene(DrawContext& target);
-
  private:
   explicit Renderer(std::unique_ptr<DrawContext> ctx);
   std::unique_ptr<DrawContext> ctx_;
