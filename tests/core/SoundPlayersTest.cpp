@@ -13,40 +13,18 @@
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/SceneManager.h"
+#include "tests/support/SilentWav.h"
 
 namespace {
 
 using engine::AudioClip;
-
-void Put32(std::string& s, std::uint32_t v)
-{
-    for (int i = 0; i < 4; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
-}
-void Put16(std::string& s, std::uint16_t v)
-{
-    s += static_cast<char>(v & 0xFF);
-    s += static_cast<char>(v >> 8);
-}
 
 // A silent 16-bit mono WAV clip of the given length.
 std::shared_ptr<AudioClip> Clip(const std::string& name, float seconds)
 {
     const std::uint32_t rate = 8000;
     const auto samples = static_cast<std::uint32_t>(seconds * rate);
-    std::string w = "RIFF";
-    Put32(w, 36 + samples * 2);
-    w += "WAVEfmt ";
-    Put32(w, 16);
-    Put16(w, 1);
-    Put16(w, 1);
-    Put32(w, rate);
-    Put32(w, rate * 2);
-    Put16(w, 2);
-    Put16(w, 16);
-    w += "data";
-    Put32(w, samples * 2);
-    w.append(samples * 2, '\0');
-    return AudioClip::FromBytes(name, w);
+    return AudioClip::FromBytes(name, test_support::SilentWav(rate, samples));
 }
 
 // The effect player's object as a scene builds it.

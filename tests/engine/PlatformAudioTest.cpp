@@ -7,6 +7,7 @@
 #include "engine/Audio.h"
 #include "engine/AudioClip.h"
 #include "engine/Log.h"
+#include "tests/support/SilentWav.h"
 #include "engine/Resources.h"
 #include "tests/engine/PlatformTestFolder.h"
 
@@ -15,31 +16,8 @@ using engine::AudioClip;
 
 namespace {
 
-void Put32(std::string& s, uint32_t v) {
-  for (int i = 0; i < 4; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
-}
-void Put16(std::string& s, uint16_t v) {
-  s += static_cast<char>(v & 0xFF);
-  s += static_cast<char>(v >> 8);
-}
-
 // A silent 16-bit mono WAV file of this many samples.
-std::string Wav(uint32_t rate, uint32_t samples) {
-  std::string w = "RIFF";
-  Put32(w, 36 + samples * 2);
-  w += "WAVEfmt ";
-  Put32(w, 16);
-  Put16(w, 1);
-  Put16(w, 1);
-  Put32(w, rate);
-  Put32(w, rate * 2);
-  Put16(w, 2);
-  Put16(w, 16);
-  w += "data";
-  Put32(w, samples * 2);
-  w.append(samples * 2, '\0');
-  return w;
-}
+std::string Wav(uint32_t rate, uint32_t samples) { return test_support::SilentWav(rate, samples); }
 
 class PlatformAudio : public ::testing::Test {
  protected:
