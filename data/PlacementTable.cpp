@@ -1,6 +1,7 @@
 #include "data/PlacementTable.h"
 
 #include <charconv>
+#include <cmath>
 #include <stdexcept>
 #include <vector>
 
@@ -55,9 +56,12 @@ std::optional<int> PlacementTable::ParseInt(std::string_view text) {
 std::optional<float> PlacementTable::ParseFloat(std::string_view text) {
     text = TrimBlanks(text);
     float value = 0.0f;
-    // from_chars reads the "C" notation whatever the user's locale says.
+    // from_chars reads the "C" notation whatever the user's locale says. It
+    // also reads "nan" and "inf", which are no place on a map: a unit put
+    // there would poison the physics of the whole battle.
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
     return value;
 }
 
