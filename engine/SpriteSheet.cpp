@@ -1,6 +1,9 @@
 #include "engine/SpriteSheet.h"
 
+#include <cmath>
+#include <limits>
 #include <map>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -16,10 +19,22 @@ std::map<std::string, std::vector<SpritePtr>>& SheetCache() {
   return cache;
 }
 
-float NumberOr(const nlohmann::json& obj, const char* key, float fallback) {
+// A JSON number as a float, or nothing when it is no number or lies outside
+// the float range: converting such a value would give infinity, and an
+// infinite rectangle or pivot turns into NaN in every sum that uses it.
+std::optional<float> FiniteFloat(const nlohmann::json& v) {
+  if (!v.is_number()) return std::nullopt;
+  const double d = v.get<double>();
+  if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return std::nullopt;
+  return static_cast<float>(d);
+}
+
+float NumberOr(const nlohmann::json& obj, const char* key, float fallback, const std::string& pathForLog) {
   auto it = obj.find(key);
   if (it == obj.end() || !it->is_number()) return fallback;
-  return it->get<float>();
+  if (auto f = FiniteFloat(*it)) return *f;
+  Log::Write("SpriteSheet: " + pathForLog + ".json: \"" + key + "\" is out of range; the default is used");
+  return fallback;
 }
 
 std::string BaseName(const std::string& path) {
@@ -37,7 +52,7 @@ std::vector<SpritePtr> SpriteSheet::Parse(const TexturePtr& texture, std::string
     Log::Write("SpriteSheet: " + pathForLog + ".json does not parse");
     return out;
   }
-  float sheetPpu = NumberOr(doc, "pixelsPerUnit", 100.0f);
+  float sheetPpu = NumberOr(doc, "pixelsPerUnit", 100.0f, pathForLog);
   auto sprites = doc.find("sprites");
   if (sprites == doc.end() || !sprites->is_array()) {
     Log::Write("SpriteSheet: " + pathForLog + ".json has no sprite list");
@@ -51,21 +66,30 @@ std::vector<SpritePtr> SpriteSheet::Parse(const TexturePtr& texture, std::string
     SpriteDef def;
     def.name = entry["name"].get<std::string>();
     def.texture = texture;
-    def.rect = {NumberOr(entry, "x", 0), NumberOr(entry, "y", 0), NumberOr(entry, "w", 0),
-                NumberOr(entry, "h", 0)};
+    def.rect = {NumberOr(entry, "x", 0, pathForLog), NumberOr(entry, "y", 0, pathForLog),
+                NumberOr(entry, "w", 0, pathForLog), NumberOr(entry, "h", 0, pathForLog)};
     if (auto p = entry.find("pivot"); p != entry.end() && p->is_array() && p->size() == 2 &&
                                       (*p)[0].is_number() && (*p)[1].is_number()) {
-      def.pivotX = (*p)[0].get<float>();
-      def.pivotY = (*p)[1].get<float>();
+      const auto px = FiniteFloat((*p)[0]), py = FiniteFloat((*p)[1]);
+      if (px && py) {
+        def.pivotX = *px;
+        def.pivotY = *py;
+      } else {
+        Log::Write("SpriteSheet: " + pathForLog + ".json: the pivot of " + def.name + " is out of range; centre used");
+      }
     }
     if (auto b = entry.find("border"); b != entry.end() && b->is_array() && b->size() == 4) {
-      bool numeric = true;
-      for (const auto& v : *b) numeric = numeric && v.is_number();
-      if (numeric)
-        def.border = {(*b)[0].get<float>(), (*b)[1].get<float>(), (*b)[2].get<float>(),
-                      (*b)[3].get<float>()};
+      bool numeric = true, inRange = true;
+      for (const auto& v : *b) {
+        numeric = numeric && v.is_number();
+        inRange = inRange && FiniteFloat(v).has_value();
+      }
+      if (numeric && inRange)
+        def.border = {*FiniteFloat((*b)[0]), *FiniteFloat((*b)[1]), *FiniteFloat((*b)[2]), *FiniteFloat((*b)[3])};
+      else if (numeric)
+        Log::Write("SpriteSheet: " + pathForLog + ".json: the border of " + def.name + " is out of range; none used");
     }
-    def.pixelsPerUnit = NumberOr(entry, "pixelsPerUnit", sheetPpu);
+    def.pixelsPerUnit = NumberOr(entry, "pixelsPerUnit", sheetPpu, pathForLog);
     out.push_back(Sprite::Create(def));
   }
   return out;
