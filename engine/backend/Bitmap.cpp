@@ -84,8 +84,29 @@ std::string Bitmap::EncodePng() const {
   return out;
 }
 
+namespace {
+
+// Whether a PNG's chunks all lie inside the bytes, up to its end chunk. The
+// image library does not stop at the end of the data: a damaged chunk length
+// (up to 2 GB) makes it read nothing, a little at a time, for as long as the
+// length says, which stalls a frame for a second and more.
+bool PngChunksFit(std::string_view bytes) {
+  std::size_t at = 8;  // after the signature
+  while (at + 12 <= bytes.size()) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data() + at);
+    const std::uint64_t length = std::uint64_t{p[0]} << 24 | p[1] << 16 | p[2] << 8 | p[3];
+    if (length > 0x7FFFFFFFu || length > bytes.size() - at - 12) return false;
+    if (std::memcmp(p + 4, "IEND", 4) == 0) return true;
+    at += 12 + static_cast<std::size_t>(length);
+  }
+  return false;
+}
+
+}  // namespace
+
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
   if (bytes.empty()) return std::nullopt;
+  if (bytes.substr(0, 8) == std::string_view("\x89PNG\r\n\x1a\n", 8) && !PngChunksFit(bytes)) return std::nullopt;
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!rw) return std::nullopt;
   SDL_Surface* loaded = IMG_Load_RW(rw, 1);
