@@ -31,7 +31,9 @@ float WavLength(const std::string& b) {
   size_t at = 12;
   while (at + 8 <= b.size()) {
     const uint32_t size = Le32(b, at + 4);
-    if (b.compare(at, 4, "fmt ") == 0 && at + 16 <= b.size()) byteRate = Le32(b, at + 16);
+    // The byte rate is bytes 8 to 11 of the fmt chunk's body: all four must
+    // be there in a file cut short.
+    if (b.compare(at, 4, "fmt ") == 0 && at + 20 <= b.size()) byteRate = Le32(b, at + 16);
     if (b.compare(at, 4, "data") == 0) {
       const uint64_t bytes = std::min<uint64_t>(size, b.size() - at - 8);
       return byteRate ? static_cast<float>(static_cast<double>(bytes) / byteRate) : 0;
