@@ -81,7 +81,7 @@ TEST_F(RobustAssetsTest, DamagedSpriteSheetGivesSpritesInsideTheTextureOrLogsThe
 // identification header with the rate, last page's granule position).
 std::string FakeOgg(std::uint32_t rate, std::uint64_t granule) {
   auto put = [](std::string& s, std::uint64_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
+    for (int i = 0; i < bytes; ++i) s += static_cast<char>(i < 8 ? (v >> (8 * i)) & 0xFF : 0);
   };
   std::string o = "OggS";
   o += '\0';
@@ -109,15 +109,15 @@ std::string FakeOgg(std::uint32_t rate, std::uint64_t granule) {
 }
 
 TEST_F(RobustAssetsTest, DamagedSoundsGiveAFiniteLengthAndDecodeOrReportFailure) {
-  const std::string wav = test_support::SilentWav(8000, 400);
+  const std::string wav = test_support::SilentWav(8000, 40);
   const std::string ogg = FakeOgg(22050, 44100);
-  ASSERT_FLOAT_EQ(engine::AudioClip::FromBytes("wav", wav)->length(), 0.05f);
+  ASSERT_FLOAT_EQ(engine::AudioClip::FromBytes("wav", wav)->length(), 0.005f);
   ASSERT_FLOAT_EQ(engine::AudioClip::FromBytes("ogg", ogg)->length(), 2.0f);
 
   const bool device = engine::backend::AudioOpen();
   int decoded = 0;
   for (const std::string* good : {&wav, &ogg}) {
-    const auto cases = robust::Damage(*good, good == &wav ? 11 : 12, 1200, 128);
+    const auto cases = robust::Damage(*good, good == &wav ? 11 : 12, 1200);
     for (std::size_t i = 0; i < cases.size(); ++i) {
       const auto& c = cases[i];
       SCOPED_TRACE(c.what);
