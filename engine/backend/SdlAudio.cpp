@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <string>
 #include <map>
 #include <utility>
 
@@ -16,6 +18,27 @@
 
 namespace engine::backend {
 namespace {
+
+// A WAV whose chunk claims more bytes than the file holds, cut down to what
+// is there. The mixer allocates a chunk's declared size before reading it,
+// so one damaged length field asks for up to 4 GB for a clip of a few bytes.
+std::string WithChunksInsideTheFile(const std::string& b) {
+  if (b.size() < 12 || b.compare(0, 4, "RIFF") != 0 || b.compare(8, 4, "WAVE") != 0) return b;
+  std::string fixed = b;
+  std::size_t at = 12;
+  while (at + 8 <= fixed.size()) {
+    auto* p = reinterpret_cast<unsigned char*>(&fixed[at + 4]);
+    const std::uint32_t size = std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 |
+                               std::uint32_t{p[3]} << 24;
+    const std::size_t left = fixed.size() - at - 8;
+    if (size > left) {
+      for (int i = 0; i < 4; ++i) p[i] = static_cast<unsigned char>((left >> (8 * i)) & 0xFF);
+      break;
+    }
+    at += 8 + size + (size & 1);
+  }
+  return fixed;
+}
 
 constexpr int kRate = 44100;
 constexpr int kChannels = 32;  // enough for every tank's engine and the effects
@@ -115,7 +138,8 @@ void* AudioChunk(const void* clipKey, const std::string& bytes, float pitch) {
   if (auto it = d.chunks.find({clipKey, 100}); it != d.chunks.end()) {
     base = it->second;
   } else {
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    const std::string file = WithChunksInsideTheFile(bytes);
+    SDL_RWops* rw = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
     base = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
     if (!base) {
       Log::Write(std::string("Audio: cannot decode a clip (") + Mix_GetError() + ")");
