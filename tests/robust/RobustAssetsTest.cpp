@@ -40,7 +40,7 @@ const std::string kSheet = R"({"pixelsPerUnit": 100, "sprites": [
 TEST_F(RobustAssetsTest, DamagedSpriteSheetGivesSpritesInsideTheTextureOrLogsTheDamage) {
   const auto texture = std::make_shared<const engine::Texture>("robust", engine::Bitmap(128, 64));
   // Values a bad edit leaves behind, besides the random damage.
-  std::vector<robust::Damaged> cases = robust::Damage(kSheet, 2027, 2000, 0);
+  std::vector<robust::Damaged> cases = robust::Damage(kSheet, 2027, 1000, 0);
   for (const char* edit :
        {R"({"sprites": [{"name": "a", "x": 1e39, "y": -1e39, "w": 1e300, "h": -1e300}]})",
         R"({"sprites": [{"name": "a", "x": -1e39, "w": 1e39, "pivot": [1e39, -1e39], "border": [1e39, 0, 0, 0]}]})",

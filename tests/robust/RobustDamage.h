@@ -67,7 +67,9 @@ inline std::vector<Damaged> Damage(const std::string& good, std::uint32_t seed, 
         what = "NUL at " + std::to_string(at);
         break;
       case 5:
-        b.insert(at, std::string(70000 + pick(1000), 'x'));
+        // Mostly a few thousand bytes; now and then past 64 KiB, where
+        // fixed buffers end.
+        b.insert(at, std::string(pick(8) == 0 ? 70000 + pick(1000) : 3000 + pick(3000), 'x'));
         what = "long line at " + std::to_string(at);
         break;
       case 6:

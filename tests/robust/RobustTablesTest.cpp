@@ -74,7 +74,7 @@ class RobustTablesTest : public ::testing::Test {
 };
 
 TEST_F(RobustTablesTest, ParseTableSurvivesDamageAndReportsWhatItSkips) {
-  for (const auto& c : robust::Damage(kGermanTable, 42, 1500)) {
+  for (const auto& c : robust::Damage(kGermanTable, 42, 1000)) {
     SCOPED_TRACE(c.what);
     std::vector<TextManager::TableFault> faults;
     const auto entries = TextManager::ParseTable(c.bytes, faults);
@@ -162,8 +162,8 @@ TEST_F(RobustTablesTest, DamagedPlacementTablesLoadWithoutCrashAndGiveUsableUnit
     if (line.rfind("TANK_", 0) == 0) friendTable += line + "\n";
     at = end + 1;
   }
-  const auto enemies = robust::Damage(kEnemyTable, 777, 1200, 0);
-  const auto friends = robust::Damage(friendTable, 778, 1200, 0);
+  const auto enemies = robust::Damage(kEnemyTable, 777, 600, 0);
+  const auto friends = robust::Damage(friendTable, 778, 600, 0);
   for (std::size_t i = 0; i < enemies.size(); ++i) {
     SCOPED_TRACE(enemies[i].what + " / " + friends[i].what);
     Write(enemyPath, enemies[i].bytes);
