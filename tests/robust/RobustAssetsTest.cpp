@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -12,6 +14,7 @@
 #include "engine/AudioClip.h"
 #include "engine/Bitmap.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/SpriteSheet.h"
 #include "engine/Texture.h"
 #include "engine/backend/AudioDevice.h"
@@ -158,6 +161,43 @@ TEST_F(RobustAssetsTest, DamagedPicturesDecodeToAConsistentBitmapOrToNothing) {
     EXPECT_FALSE(b->Empty());
     EXPECT_EQ(b->Bytes().size(), static_cast<std::size_t>(b->Width()) * b->Height() * 4);
   }
+}
+
+// The way the game meets both: a sheet's picture and description on disk.
+TEST_F(RobustAssetsTest, DamagedSheetFilesLoadAsNoSpritesWithALogLineOrAsSpritesInsideThePicture) {
+  const auto root = std::filesystem::path(TANKS_BINARY_DIR) / "robust-sheets";
+  std::filesystem::remove_all(root);
+  std::filesystem::create_directories(root / "Sprites");
+  engine::Resources::SetRoots({root.string()});
+  auto write = [&](const std::string& name, const std::string& bytes) {
+    std::ofstream(root / "Sprites" / name, std::ios::binary | std::ios::trunc) << bytes;
+  };
+  const std::string png = engine::Bitmap(128, 64, engine::Color(0, 0.5f, 0, 1)).EncodePng();
+  ASSERT_FALSE(png.empty());
+  const auto pictures = robust::Damage(png, 606, 300, 0);
+  const auto sheets = robust::Damage(kSheet, 607, 300, 0);
+  for (std::size_t i = 0; i < pictures.size() && i < sheets.size(); ++i) {
+    SCOPED_TRACE(pictures[i].what + " / " + sheets[i].what);
+    write("tank.png", pictures[i].bytes);
+    write("tank.json", sheets[i].bytes);
+    engine::SpriteSheet::ClearCache();
+    Log::Clear();
+    std::vector<engine::SpritePtr> sprites;
+    ASSERT_NO_THROW(sprites = engine::SpriteSheet::LoadAll("Sprites/tank"));
+    const auto picture = engine::Bitmap::Decode(pictures[i].bytes);
+    if (!picture) {
+      EXPECT_TRUE(sprites.empty());
+      EXPECT_TRUE(Log::Contains("Sprites/tank.png is not a readable picture"));
+      continue;
+    }
+    for (const auto& s : sprites) {
+      const engine::Rect& r = s->TextureRect();
+      EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= picture->Width() && r.y + r.height <= picture->Height());
+    }
+  }
+  engine::SpriteSheet::ClearCache();
+  engine::Resources::Reset();
+  std::filesystem::remove_all(root);
 }
 
 }  // namespace
