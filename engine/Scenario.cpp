@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "engine/App.h"
 #include "engine/Color.h"
@@ -133,8 +134,12 @@ std::optional<std::vector<ScenarioStep>> Scenario::Parse(const std::string& sour
       if (n != 2) return fail(c + " needs one number");
       step.value = tokens[1].text;
       int frames = 0;
+      // A wait runs whole frames, counted in an int: a longer one (a slip of
+      // the finger, "wait 1e9") would wrap round to some other count.
+      constexpr double kLongestWait = static_cast<double>(std::numeric_limits<int>::max()) / Host::kStepsPerSecond;
       if (c == "frames" ? !ParseInt(step.value, frames) || frames < 0
-                        : !ParseFloat(step.value, step.numbers[0]) || step.numbers[0] < 0)
+                        : !ParseFloat(step.value, step.numbers[0]) || step.numbers[0] < 0 ||
+                              step.numbers[0] > kLongestWait)
         return fail("not a usable number: " + step.value);
       if (c == "frames") step.numbers[0] = static_cast<float>(frames);
     } else if (c == "expect-text" || c == "expect-sprite") {

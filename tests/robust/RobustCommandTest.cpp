@@ -58,11 +58,31 @@ TEST(RobustCommandTest, DamagedScenarioFailsWithItsLineOrGivesUsableSteps) {
       for (float n : s.numbers) EXPECT_TRUE(std::isfinite(n)) << s.text;
       if (s.command == "wait" || s.command == "frames") {
         EXPECT_GE(s.numbers[0], 0) << s.text;
+        EXPECT_LE(static_cast<double>(s.numbers[0]) * 60, 2147483647.0) << "a count of frames fits an int: " << s.text;
       }
       // The runner reads these as whole numbers again.
       if (s.command == "set-pref" || s.command == "expect-pref") {
         EXPECT_NO_THROW((void)std::stoi(s.value)) << s.text;
       }
+    }
+  }
+}
+
+TEST(RobustCommandTest, WaitsAndFramesOutsideWhatTheRunnerCountsAreRefused) {
+  const struct {
+    const char* line;
+    bool accepted;
+  } cases[] = {{"wait 0.5", true},          {"wait 0", true},       {"wait 35000000", true}, {"wait 1e30", false},
+               {"wait 40000000", false},    {"wait -1", false},     {"wait nan", false},     {"wait inf", false},
+               {"wait 1e39", false},        {"frames 2147483647", true}, {"frames 2147483648", false},
+               {"frames -1", false},        {"frames 1.5", false},  {"set-pref Gold 99999999999", false},
+               {"axis Horizontal 1e39", false}, {"expect-color A 1 nan 0", false}};
+  for (const auto& c : cases) {
+    engine::ScenarioResult error;
+    const auto steps = engine::Scenario::Parse(c.line, error);
+    EXPECT_EQ(steps.has_value(), c.accepted) << c.line;
+    if (!steps) {
+      EXPECT_EQ(error.line, 1) << c.line;
     }
   }
 }
