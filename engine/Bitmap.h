@@ -36,7 +36,8 @@ class Bitmap {
   bool SavePng(const std::string& file) const;
   // Encodes the picture as PNG bytes; empty on failure.
   std::string EncodePng() const;
-  // Decodes a PNG (or any format the image library reads); nullopt when the bytes are not a picture.
+  // Decodes a PNG of at most 8192 pixels a side (and 8192 x 4096 in all); nullopt when the bytes are
+  // anything else (another format, a damaged or oversized picture).
   static std::optional<Bitmap> Decode(std::string_view bytes);
 
   bool operator==(const Bitmap& o) const = default;

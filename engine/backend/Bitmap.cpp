@@ -102,14 +102,33 @@ bool PngChunksFit(std::string_view bytes) {
   return false;
 }
 
+// Whether the picture's declared size is one the game can hold. The image
+// library allocates the declared size before it reads a single pixel, so a
+// few damaged header bytes would ask for gigabytes.
+bool PngSizeFits(std::string_view bytes) {
+  if (bytes.size() < 24 || bytes.substr(12, 4) != "IHDR") return false;
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data() + 16);
+  const std::uint32_t w = std::uint32_t{p[0]} << 24 | p[1] << 16 | p[2] << 8 | p[3];
+  const std::uint32_t h = std::uint32_t{p[4]} << 24 | p[5] << 16 | p[6] << 8 | p[7];
+  constexpr std::uint32_t kLongestSide = 8192;  // the texture limit of most phones
+  constexpr std::uint64_t kMostPixels = 8192ull * 4096;  // 128 MB of RGBA
+  return w > 0 && h > 0 && w <= kLongestSide && h <= kLongestSide && std::uint64_t{w} * h <= kMostPixels;
+}
+
 }  // namespace
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
-  if (bytes.empty()) return std::nullopt;
-  if (bytes.substr(0, 8) == std::string_view("\x89PNG\r\n\x1a\n", 8) && !PngChunksFit(bytes)) return std::nullopt;
+  // Only PNG: it is what the game's pictures are, and its header can be
+  // checked before the image library sees it. Other formats the library
+  // would detect (a damaged file can look like one: "P6" and a size is a
+  // whole PNM header) allocate whatever their header says.
+  if (bytes.substr(0, 8) != std::string_view("\x89PNG\r\n\x1a\n", 8) || !PngSizeFits(bytes) ||
+      !PngChunksFit(bytes))
+    return std::nullopt;
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!rw) return std::nullopt;
-  SDL_Surface* loaded = IMG_Load_RW(rw, 1);
+  SDL_Surface* loaded = IMG_LoadPNG_RW(rw);
+  SDL_RWclose(rw);
   if (!loaded) return std::nullopt;
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(loaded);
