@@ -163,6 +163,27 @@ TEST_F(RobustAssetsTest, DamagedPicturesDecodeToAConsistentBitmapOrToNothing) {
   }
 }
 
+// Headers that declare a picture far bigger than the file, which the image
+// library would allocate in full, and the largest pictures still read.
+TEST_F(RobustAssetsTest, PicturesDeclaringAnOversizedCanvasAreRefusedBeforeDecoding) {
+  const struct {
+    std::string what;
+    std::string bytes;
+    bool decodes;
+  } cases[] = {
+      {"PNM header of 30000 x 30000", std::string("P6\n30000 30000\n255\n") + std::string(64, 'x'), false},
+      {"BMP", engine::Bitmap(4, 4).EncodePng().replace(0, 8, "BM\0\0\0\0\0\0"), false},
+      {"PNG 8193 wide", engine::Bitmap(8193, 1).EncodePng(), false},
+      {"PNG 8192 wide", engine::Bitmap(8192, 1).EncodePng(), true},
+      {"PNG 1 x 8192", engine::Bitmap(1, 8192).EncodePng(), true},
+  };
+  for (const auto& c : cases) {
+    ASSERT_FALSE(c.bytes.empty()) << c.what;
+    const auto b = engine::Bitmap::Decode(c.bytes);
+    EXPECT_EQ(b.has_value(), c.decodes) << c.what;
+  }
+}
+
 // The way the game meets both: a sheet's picture and description on disk.
 TEST_F(RobustAssetsTest, DamagedSheetFilesLoadAsNoSpritesWithALogLineOrAsSpritesInsideThePicture) {
   const auto root = std::filesystem::path(TANKS_BINARY_DIR) / "robust-sheets";
