@@ -14,20 +14,20 @@
 #include <memory>
 #include <string>
 
-#include "engine/BoxCollider2D.h"
-#include "engine/Button.h"
-#include "engine/Camera.h"
-#include "engine/CircleCollider2D.h"
-#include "engine/GameObject.h"
-#include "engine/Random.h"
-#include "engine/Renderer.h"
-#include "engine/Rigidbody2D.h"
-#include "engine/ScrollRect.h"
-#include "engine/Runtime.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Text.h"
-#include "engine/Transform.h"
-#include "engine/UiFactory.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/ui/Button.h"
+#include "engine/render/Camera.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/scene/GameObject.h"
+#include "engine/base/Random.h"
+#include "engine/render/Renderer.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/scene/Runtime.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Text.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/UiFactory.h"
 
 namespace {
 

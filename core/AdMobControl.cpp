@@ -4,8 +4,8 @@
 
 #include "core/KeptForRun.h"
 
-#include "engine/Color.h"
-#include "engine/Log.h"
+#include "engine/base/Color.h"
+#include "engine/base/Log.h"
 
 engine::Handle<AdMobControl> AdMobControl::instance;
 engine::Handle<AdMobControl> AdMobControl::main;

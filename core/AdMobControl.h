@@ -4,11 +4,11 @@
 #include <optional>
 #include <string>
 
-#include "engine/Ads.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Handle.h"
-#include "engine/Text.h"
+#include "engine/ads/Ads.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
+#include "engine/ui/Text.h"
 
 // Starts the advertising SDK once and shows a banner at the bottom of the
 // screen for the whole run. A failure of its start is shown in red in its

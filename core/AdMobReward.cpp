@@ -1,9 +1,9 @@
 #include "core/AdMobReward.h"
 
 #include "core/KeptForRun.h"
-#include "engine/App.h"
-#include "engine/GameObject.h"
-#include "engine/Routine.h"
+#include "engine/system/App.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Routine.h"
 
 
 engine::Handle<AdMobReward> AdMobReward::instance;

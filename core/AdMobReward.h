@@ -3,9 +3,9 @@
 #include <functional>
 #include <string>
 
-#include "engine/Ads.h"
-#include "engine/Component.h"
-#include "engine/Handle.h"
+#include "engine/ads/Ads.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
 
 // Prepares a rewarded video and keeps asking for one: after a failed load,
 // and after a reward, it waits until the internet is reachable and asks

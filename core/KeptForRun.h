@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/GameObject.h"
-#include "engine/Handle.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
 
 // The rule of the components that exist once for the whole run (the effect
 // and menu-music players, the advertising wrappers): each scene that needs

@@ -1,7 +1,7 @@
 #include "core/MainSoundScript.h"
 
 #include "core/KeptForRun.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 engine::Handle<MainSoundScript> MainSoundScript::main;
 engine::Handle<MainSoundScript> MainSoundScript::instance;

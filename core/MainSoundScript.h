@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/AudioSource.h"
-#include "engine/Component.h"
-#include "engine/Handle.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
 
 // The menu-music player, one for the whole run. PlaySound may be called
 // every frame: it starts the music once and leaves it running until

@@ -1,6 +1,6 @@
 #include "core/MainSoundScript2.h"
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 engine::Handle<MainSoundScript2> MainSoundScript2::main;
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/AudioSource.h"
-#include "engine/Component.h"
-#include "engine/Handle.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
 
 // The music of one battle scene. It ends with its scene: main then reads
 // empty, so callers test it before use.

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/KeptForRun.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/base/Log.h"
 
 engine::Handle<Sound> Sound::main;
 engine::Handle<Sound> Sound::instance;

@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "engine/AudioClip.h"
-#include "engine/AudioSource.h"
-#include "engine/Component.h"
-#include "engine/Handle.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
 
 // The sound-effect player of menus and battles, one for the whole run. It
 // plays the clip of an index on its object's single audio source, so a new

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/base/Log.h"
 
 void SoundEffect::Start()
 {

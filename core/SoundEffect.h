@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
-#include "engine/AudioClip.h"
-#include "engine/AudioSource.h"
-#include "engine/Component.h"
-#include "engine/Handle.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
 
 // The engine sound of one tank, on the object each tank makes from the
 // "TankSound" template. It ends with its tank.

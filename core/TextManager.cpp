@@ -4,8 +4,8 @@
 #include <array>
 
 #include "core/UserStaticData.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
+#include "engine/base/Log.h"
+#include "engine/system/Resources.h"
 
 std::map<std::string, std::string> TextManager::sDictionary;
 std::vector<std::pair<int, int>> TextManager::noDictionary;

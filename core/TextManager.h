@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/App.h"
+#include "engine/system/App.h"
 
 // The localised texts. One language table per language, a text asset of
 // lines "KEY<tab>text"; the table of the player's language is loaded into a

@@ -3,7 +3,7 @@
 #include <ctime>
 #include <string>
 
-#include "engine/Prefs.h"
+#include "engine/system/Prefs.h"
 
 using namespace std::chrono;
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/Prefs.h"
+#include "engine/system/Prefs.h"
 
 namespace {
 

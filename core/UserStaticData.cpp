@@ -4,8 +4,8 @@
 #include <array>
 #include <stdexcept>
 
-#include "engine/Log.h"
-#include "engine/Prefs.h"
+#include "engine/base/Log.h"
+#include "engine/system/Prefs.h"
 
 using CountryType = InheritData::CountryType;
 using ModeType = InheritData::ModeType;

@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "core/UserStaticData.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 std::shared_ptr<std::map<int, PanzerDataManager::Row>> PanzerDataManager::pDataDic;
 std::shared_ptr<std::vector<PanzerDataManager::Row>> PanzerDataManager::pDataList;

@@ -7,8 +7,8 @@
 
 #include "core/TextManager.h"
 #include "data/StageDataManager.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
+#include "engine/base/Log.h"
+#include "engine/system/Resources.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "core/InheritData.h"
 #include "core/UserStaticData.h"
 #include "data/StageDataManager.h"
-#include "engine/SpriteSheet.h"
-#include "engine/Texture.h"
+#include "engine/render/SpriteSheet.h"
+#include "engine/render/Texture.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Ads.h"
-#include "engine/App.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Runtime.h"
-#include "engine/SceneManager.h"
+#include "engine/ads/Ads.h"
+#include "engine/system/App.h"
+#include "engine/scene/GameObject.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/SceneManager.h"
 
 namespace {
 

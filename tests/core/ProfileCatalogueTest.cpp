@@ -8,7 +8,7 @@
 
 #include "core/UserStaticData.h"
 #include "data/PanzerDataManager.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/UserStaticData.h"
-#include "engine/Log.h"
-#include "engine/Prefs.h"
+#include "engine/base/Log.h"
+#include "engine/system/Prefs.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include "core/MainSoundScript2.h"
 #include "core/Sound.h"
 #include "core/SoundEffect.h"
-#include "engine/Audio.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Runtime.h"
-#include "engine/SceneManager.h"
+#include "engine/audio/Audio.h"
+#include "engine/scene/GameObject.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/SceneManager.h"
 #include "tests/support/SilentWav.h"
 
 namespace {

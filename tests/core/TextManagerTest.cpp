@@ -8,9 +8,9 @@
 #include <string>
 
 #include "core/UserStaticData.h"
-#include "engine/App.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
+#include "engine/system/App.h"
+#include "engine/base/Log.h"
+#include "engine/system/Resources.h"
 
 namespace {
 

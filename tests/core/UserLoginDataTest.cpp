@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Prefs.h"
+#include "engine/system/Prefs.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "core/TextManager.h"
 #include "core/UserStaticData.h"
 #include "data/PanzerDataManager.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 // Reaches the catalogue's private debug dump.
 class PanzerDataManagerDumpAccess {

@@ -12,8 +12,8 @@
 #include "core/UserStaticData.h"
 #include "data/StageEnemyDataManager.h"
 #include "data/StageFriendDataManager.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
+#include "engine/base/Log.h"
+#include "engine/system/Resources.h"
 #include "tests/engine/PlatformTestFolder.h"
 
 namespace {

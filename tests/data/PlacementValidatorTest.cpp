@@ -26,7 +26,7 @@
 #include "data/StageEnemyDataManager.h"
 #include "data/StageFriendDataManager.h"
 #include "data/StagePlayArea.h"
-#include "engine/Resources.h"
+#include "engine/system/Resources.h"
 #include "tests/data/StageTestTexts.h"
 #include "tests/engine/PlatformTestFolder.h"
 

@@ -8,7 +8,7 @@
 #include "core/TextManager.h"
 #include "core/UserStaticData.h"
 #include "data/StageDataManager.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 namespace stagetest {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "CoreTestSupport.h"
-#include "engine/Mathf.h"
+#include "engine/base/Mathf.h"
 
 using namespace engine;
 using coretest::CoreTest;

@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-#include "engine/Random.h"
+#include "engine/base/Random.h"
 
 using engine::Random;
 

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "CoreTestSupport.h"
-#include "engine/Time.h"
+#include "engine/base/Time.h"
 
 using namespace engine;
 using coretest::CoreTest;

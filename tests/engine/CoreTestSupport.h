@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Runtime.h"
-#include "engine/SceneManager.h"
-#include "engine/Template.h"
+#include "engine/scene/GameObject.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Template.h"
 
 namespace coretest {
 

@@ -4,17 +4,17 @@
 #include <memory>
 
 #include "UiTestSupport.h"
-#include "engine/Camera.h"
-#include "engine/FrameAnimation.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/Outline.h"
-#include "engine/Renderer.h"
-#include "engine/ScrollRect.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Text.h"
-#include "engine/Transform.h"
-#include "engine/UiFactory.h"
+#include "engine/render/Camera.h"
+#include "engine/render/FrameAnimation.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Outline.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Text.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/UiFactory.h"
 
 using namespace engine;
 

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "engine/Font.h"
+#include "engine/ui/Font.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <limits>
 #include <memory>
 
-#include "engine/backend/DrawContext.h"
+#include "engine/render/internal/DrawContext.h"
 
 using engine::Bitmap;
 using engine::Color;

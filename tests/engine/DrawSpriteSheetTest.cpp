@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "DrawTestAssets.h"
-#include "engine/SpriteSheet.h"
+#include "engine/render/SpriteSheet.h"
 
 using engine::Bitmap;
 using engine::Color;

@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Bitmap.h"
-#include "engine/Resources.h"
+#include "engine/render/Bitmap.h"
+#include "engine/system/Resources.h"
 
 namespace drawtest {
 

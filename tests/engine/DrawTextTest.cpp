@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "engine/Font.h"
-#include "engine/GameObject.h"
-#include "engine/Runtime.h"
-#include "engine/Text.h"
-#include "engine/UiFactory.h"
-#include "engine/TextLayout.h"
+#include "engine/ui/Font.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "engine/ui/TextLayout.h"
 
 using engine::LayoutText;
 using engine::TextAnchor;

@@ -3,7 +3,7 @@
 // destroyed in a contact is gone before the controller next looks by tag.
 
 #include "PhysicsTestSupport.h"
-#include "engine/Template.h"
+#include "engine/scene/Template.h"
 
 using namespace engine;
 using PhysicsTest = coretest::CoreTest;

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "PhysicsTestSupport.h"
-#include "engine/Mathf.h"
+#include "engine/base/Mathf.h"
 
 using namespace engine;
 using PhysicsTest = coretest::CoreTest;

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "PhysicsTestSupport.h"
-#include "engine/Random.h"
-#include "engine/Time.h"
+#include "engine/base/Random.h"
+#include "engine/base/Time.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "CoreTestSupport.h"
-#include "engine/BoxCollider2D.h"
-#include "engine/CircleCollider2D.h"
-#include "engine/Collider2D.h"
-#include "engine/Physics2D.h"
-#include "engine/PolygonCollider2D.h"
-#include "engine/Rigidbody2D.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 
 namespace phystest {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Ads.h"
+#include "engine/ads/Ads.h"
 
 using namespace engine;
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/App.h"
-#include "engine/Log.h"
+#include "engine/system/App.h"
+#include "engine/base/Log.h"
 
 using engine::App;
 using engine::Log;

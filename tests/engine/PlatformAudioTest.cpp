@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/Audio.h"
-#include "engine/AudioClip.h"
-#include "engine/Log.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/base/Log.h"
 #include "tests/support/SilentWav.h"
-#include "engine/Resources.h"
+#include "engine/system/Resources.h"
 #include "tests/engine/PlatformTestFolder.h"
 
 using engine::Audio;
@@ -104,9 +104,9 @@ TEST_F(PlatformAudio, DummyDeviceMixesAndReportsTheEnd) {
 
 }  // namespace
 
-#include "engine/AudioSource.h"
-#include "engine/GameObject.h"
-#include "engine/Runtime.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "UiTestSupport.h"
-#include "engine/Input.h"
-#include "engine/InputRouter.h"
-#include "engine/PointerDispatcher.h"
-#include "engine/ScrollRect.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputRouter.h"
+#include "engine/ui/PointerDispatcher.h"
+#include "engine/ui/ScrollRect.h"
 
 using engine::Input;
 

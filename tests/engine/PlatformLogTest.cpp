@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "tests/engine/PlatformTestFolder.h"
 
 using engine::Log;

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/HostOptions.h"
-#include "engine/LoopClock.h"
-#include "engine/WindowLayout.h"
+#include "engine/host/HostOptions.h"
+#include "engine/host/LoopClock.h"
+#include "engine/platform/WindowLayout.h"
 
 using namespace engine;
 

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Log.h"
-#include "engine/Prefs.h"
+#include "engine/base/Log.h"
+#include "engine/system/Prefs.h"
 #include "tests/engine/PlatformTestFolder.h"
 
 using engine::Log;

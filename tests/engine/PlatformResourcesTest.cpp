@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/Log.h"
-#include "engine/Resources.h"
+#include "engine/base/Log.h"
+#include "engine/system/Resources.h"
 #include "tests/engine/PlatformTestFolder.h"
 
 using engine::Log;

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Canvas.h"
-#include "engine/Host.h"
-#include "engine/Log.h"
-#include "engine/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/host/Host.h"
+#include "engine/base/Log.h"
+#include "engine/render/Screen.h"
 
 using engine::Screen;
 

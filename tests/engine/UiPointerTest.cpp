@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "UiTestSupport.h"
-#include "engine/Button.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/RectTransform.h"
-#include "engine/Text.h"
-#include "engine/Transform.h"
-#include "engine/UiFactory.h"
+#include "engine/ui/Button.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/UiFactory.h"
 
 using namespace engine;
 

@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Canvas.h"
-#include "engine/PointerDispatcher.h"
-#include "engine/Runtime.h"
-#include "engine/UiFactory.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/PointerDispatcher.h"
+#include "engine/scene/Runtime.h"
+#include "engine/ui/UiFactory.h"
 
 namespace uitest {
 

@@ -11,13 +11,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/AudioClip.h"
-#include "engine/Bitmap.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
-#include "engine/SpriteSheet.h"
-#include "engine/Texture.h"
-#include "engine/backend/AudioDevice.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/render/Bitmap.h"
+#include "engine/base/Log.h"
+#include "engine/system/Resources.h"
+#include "engine/render/SpriteSheet.h"
+#include "engine/render/Texture.h"
+#include "engine/platform/AudioDevice.h"
 #include "tests/robust/RobustDamage.h"
 #include "tests/support/SilentWav.h"
 
@@ -117,7 +117,7 @@ TEST_F(RobustAssetsTest, DamagedSoundsGiveAFiniteLengthAndDecodeOrReportFailure)
   ASSERT_FLOAT_EQ(engine::AudioClip::FromBytes("wav", wav)->length(), 0.005f);
   ASSERT_FLOAT_EQ(engine::AudioClip::FromBytes("ogg", ogg)->length(), 2.0f);
 
-  const bool device = engine::backend::AudioOpen();
+  const bool device = engine::platform::AudioOpen();
   int decoded = 0;
   for (const std::string* good : {&wav, &ogg}) {
     const auto cases = robust::Damage(*good, good == &wav ? 11 : 12, 1200);
@@ -132,10 +132,10 @@ TEST_F(RobustAssetsTest, DamagedSoundsGiveAFiniteLengthAndDecodeOrReportFailure)
       // Decoding by the mixer (some cases; it is the slow part).
       if (!device || i % 4 != 0) continue;
       Log::Clear();
-      void* chunk = engine::backend::AudioChunk(clip.get(), clip->bytes(), 1.0f);
+      void* chunk = engine::platform::AudioChunk(clip.get(), clip->bytes(), 1.0f);
       if (chunk) {
         ++decoded;
-        engine::backend::AudioChunk(clip.get(), clip->bytes(), 1.37f);
+        engine::platform::AudioChunk(clip.get(), clip->bytes(), 1.37f);
       } else {
         EXPECT_TRUE(Log::Contains("Audio: cannot decode a clip")) << "a clip that cannot be decoded is logged";
       }
@@ -143,7 +143,7 @@ TEST_F(RobustAssetsTest, DamagedSoundsGiveAFiniteLengthAndDecodeOrReportFailure)
   }
   if (device) {
     EXPECT_GT(decoded, 0);
-    engine::backend::AudioClose();
+    engine::platform::AudioClose();
   }
 }
 

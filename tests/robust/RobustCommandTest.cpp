@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/HostOptions.h"
-#include "engine/Scenario.h"
+#include "engine/host/HostOptions.h"
+#include "engine/host/Scenario.h"
 #include "tests/robust/RobustDamage.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include <string>
 #include <unistd.h>
 
-#include "engine/Log.h"
-#include "engine/Prefs.h"
+#include "engine/base/Log.h"
+#include "engine/system/Prefs.h"
 #include "tests/robust/RobustDamage.h"
 
 namespace {

@@ -16,9 +16,9 @@
 #include "data/PlacementTable.h"
 #include "data/StageEnemyDataManager.h"
 #include "data/StageFriendDataManager.h"
-#include "engine/App.h"
-#include "engine/Log.h"
-#include "engine/Resources.h"
+#include "engine/system/App.h"
+#include "engine/base/Log.h"
+#include "engine/system/Resources.h"
 #include "tests/robust/RobustDamage.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include "tools/sound/SoundPaths.h"
 
-#include "engine/AudioClip.h"
-#include "engine/Resources.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/system/Resources.h"
 
 #include <gtest/gtest.h>
 

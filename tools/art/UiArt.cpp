@@ -7,7 +7,7 @@
 #include "core/InheritData.h"
 #include "core/UserStaticData.h"
 #include "data/StageDataManager.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "tools/art/Terrain.h"
 #include "tools/art/PaintScheme.h"
 #include "tools/art/TankPainter.h"

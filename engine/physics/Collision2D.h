@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/scene/Handle.h"
+#include "engine/base/Vector2.h"
+
+namespace engine {
+
+class Collider2D;
+class Rigidbody2D;
+
+// What a collision hook is told about a contact between two solid colliders.
+// Seen from the receiving side: "other" is the other object's collider.
+// Holds handles, so a copy may be kept across frames safely.
+struct Collision2D {
+  Handle<Collider2D> collider;       // the other collider
+  Handle<Collider2D> otherCollider;  // the receiving side's own collider
+  Handle<Rigidbody2D> rigidbody;     // the other collider's body, if it has one
+  Handle<GameObject> gameObject;     // the other collider's object
+  Vector2 normal;                    // unit normal pointing from the other collider towards this one
+  Vector2 point;                     // a contact point in world space (the last known one on exit)
+  Vector2 relativeVelocity;          // the other body's velocity minus this one's
+};
+
+}  // namespace engine

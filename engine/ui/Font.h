@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+// The game's typeface, at any pixel size. Noto Sans CJK covers Latin,
+// Cyrillic, Korean, Chinese and Japanese; DejaVu Sans backs it up. Faces in
+// order of preference: the file named by $TANKS_FONT, then Noto Sans CJK and
+// DejaVu Sans, each from Fonts/ under an asset root or the usual system
+// folders. A string is drawn with the first face that has all its
+// characters (else the first face). Rendered lines are cached.
+class Font {
+ public:
+  // Whether any font file was found (without one, text measures 0 and draws nothing).
+  static bool Available();
+  // The file the main face was read from, empty when none.
+  static std::string MainFontFile();
+  // Width in pixels of one line of UTF-8 text at a pixel size (sizes are clamped to 1..300).
+  static float LineWidth(std::string_view utf8, int size);
+  // Distance between baselines of two lines at a size.
+  static float LineHeight(int size);
+  // One line rendered in white with alpha (tint it when drawing); null for an
+  // empty string or when no font is available. Invalid UTF-8 bytes show as '?'.
+  static TexturePtr RenderLine(std::string_view utf8, int size);
+  // Whether the main or the fallback face has a glyph for every character of the string.
+  static bool CanDraw(std::string_view utf8);
+  // Drops the rendered-line cache (fonts stay open).
+  static void ClearCache();
+  // Number of cached rendered lines, for tests of the cache's bound.
+  static std::size_t CachedLineCount();
+};
+
+}  // namespace engine
