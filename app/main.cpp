@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/system/App.h"
 #include "engine/host/Host.h"
-#include "engine/host/HostOptions.h"
 #include "engine/host/HostBootScene.h"
+#include "engine/host/HostOptions.h"
+#include "engine/system/App.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);

@@ -10,13 +10,13 @@
 #include <cmath>
 #include <string>
 
+#include "engine/base/Random.h"
+#include "engine/base/Time.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "engine/scene/GameObject.h"
-#include "engine/base/Random.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
-#include "engine/base/Time.h"
 
 namespace {
 

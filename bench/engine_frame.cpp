@@ -14,19 +14,19 @@
 #include <memory>
 #include <string>
 
-#include "engine/physics/BoxCollider2D.h"
-#include "engine/ui/Button.h"
-#include "engine/render/Camera.h"
-#include "engine/physics/CircleCollider2D.h"
-#include "engine/scene/GameObject.h"
 #include "engine/base/Random.h"
-#include "engine/render/Renderer.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/ui/ScrollRect.h"
-#include "engine/scene/Runtime.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/Text.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 
 namespace {
@@ -69,7 +69,9 @@ void BuildBattleScene() {
   ++sprites;
 
   // Walls around a 5 x 10 unit arena.
-  struct Wall { float x, y, w, h; } walls[] = {{0, 5.5f, 6, 1}, {0, -5.5f, 6, 1}, {-3, 0, 1, 12}, {3, 0, 1, 12}};
+  struct Wall {
+    float x, y, w, h;
+  } walls[] = {{0, 5.5f, 6, 1}, {0, -5.5f, 6, 1}, {-3, 0, 1, 12}, {3, 0, 1, 12}};
   for (const Wall& w : walls) {
     GameObject* o = GameObject::Create("Wall");
     o->GetTransform()->SetPosition({w.x, w.y, 0});
@@ -79,7 +81,8 @@ void BuildBattleScene() {
   // 50 moving tanks.
   for (int i = 0; i < 50; ++i) {
     GameObject* o = GameObject::Create("Tank" + std::to_string(i));
-    o->GetTransform()->SetPosition({-2.0f + 0.4f * static_cast<float>(i % 10), -4.0f + 0.8f * static_cast<float>(i / 10), 0});
+    o->GetTransform()->SetPosition(
+        {-2.0f + 0.4f * static_cast<float>(i % 10), -4.0f + 0.8f * static_cast<float>(i / 10), 0});
     o->GetTransform()->SetRotation(static_cast<float>(i * 37 % 360));
     auto* body = o->AddComponent<Rigidbody2D>();
     body->SetVelocity({Random::Range(-2.0f, 2.0f), Random::Range(-2.0f, 2.0f)});
@@ -189,7 +192,8 @@ void BuildMenuScene() {
                           TextAnchor::MiddleLeft);
     UiFactory::CreateText(slot, "TextSpec", UiRect::Centered(80, 0, 420, 40), "HP 420  Pen 110  Spd 38.0", 24,
                           TextAnchor::MiddleLeft);
-    UiFactory::CreateText(slot, "TextPrice", UiRect::Centered(80, -40, 420, 40), "13,500P", 26, TextAnchor::MiddleRight);
+    UiFactory::CreateText(slot, "TextPrice", UiRect::Centered(80, -40, 420, 40), "13,500P", 26,
+                          TextAnchor::MiddleRight);
     UiFactory::CreateImage(slot, "Image", UiRect::Centered(-230, 0, 200, 100), side);
     UiFactory::CreateImage(slot, "CheckImage", UiRect::Centered(300, 40, 40, 40), nullptr, Color::Red());
   }

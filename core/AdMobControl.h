@@ -16,53 +16,53 @@
 // device simply gets no advert, without any message. One instance lives
 // for the whole run; later copies remove themselves.
 class AdMobControl : public engine::Component {
-public:
-    // Set in the scene; nothing reads them.
-    std::string Android_Banner;
-    std::string ios_Banner;
+ public:
+  // Set in the scene; nothing reads them.
+  std::string Android_Banner;
+  std::string ios_Banner;
 
-    // The instance kept for the whole run.
-    static engine::Handle<AdMobControl> Instance() { return instance; }
-    // Set at start; nothing reads it.
-    static engine::Handle<AdMobControl> main;
+  // The instance kept for the whole run.
+  static engine::Handle<AdMobControl> Instance() { return instance; }
+  // Set at start; nothing reads it.
+  static engine::Handle<AdMobControl> main;
 
-    // When true no banner is requested and Show and Hide do nothing.
-    static bool DebugMode;
-    // The banner's ad unit identifier (a setting of the build).
-    static std::string BannerViewAdUnitId;
-    // The advertising application identifier (a setting of the build).
-    static const char* ApplicationId();
+  // When true no banner is requested and Show and Hide do nothing.
+  static bool DebugMode;
+  // The banner's ad unit identifier (a setting of the build).
+  static std::string BannerViewAdUnitId;
+  // The advertising application identifier (a setting of the build).
+  static const char* ApplicationId();
 
-    // The message dialog and its text, set in the scene.
-    engine::ObjectHandle OKDialog;
-    engine::Handle<engine::Text> MessageText;
+  // The message dialog and its text, set in the scene.
+  engine::ObjectHandle OKDialog;
+  engine::Handle<engine::Text> MessageText;
 
-    // Show or hide the banner, unless DebugMode.
-    void Show();
-    void Hide();
+  // Show or hide the banner, unless DebugMode.
+  void Show();
+  void Hide();
 
-    // The banner, once requested.
-    const engine::AdBannerView* BannerView() const { return bannerView.get(); }
+  // The banner, once requested.
+  const engine::AdBannerView* BannerView() const { return bannerView.get(); }
 
-    // Back to the start of the run: no kept instance, DebugMode off, the
-    // build's unit identifier.
-    static void Reset();
+  // Back to the start of the run: no kept instance, DebugMode off, the
+  // build's unit identifier.
+  static void Reset();
 
-protected:
-    void Awake() override;
-    void Start() override;
-    void OnDestroy() override;
-    std::string KindName() const override { return "AdMobControl"; }
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+  std::string KindName() const override { return "AdMobControl"; }
 
-private:
-    void RequestBanner();
-    // Shows text in red in the message dialog.
-    void ShowError(const std::string& text);
+ private:
+  void RequestBanner();
+  // Shows text in red in the message dialog.
+  void ShowError(const std::string& text);
 
-    std::unique_ptr<engine::AdBannerView> bannerView;
-    std::optional<engine::AdRequest> request;
-    // Label of the starting step reached, added to a starting error.
-    std::string dbg;
+  std::unique_ptr<engine::AdBannerView> bannerView;
+  std::optional<engine::AdRequest> request;
+  // Label of the starting step reached, added to a starting error.
+  std::string dbg;
 
-    static engine::Handle<AdMobControl> instance;
+  static engine::Handle<AdMobControl> instance;
 };

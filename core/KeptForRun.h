@@ -12,23 +12,21 @@
 // instance and is marked to survive scene loads; a later copy destroys its
 // object at once and gets false, so that it takes no further part.
 template <class Kept>
-bool KeepForRun(Kept& self, engine::Handle<Kept>& instance)
-{
-    if (instance && instance.Get() != &self) {
-        engine::Destroy(self.GetGameObject());
-        return false;
-    }
-    instance = &self;
-    engine::DontDestroyOnLoad(self.GetGameObject());
-    return true;
+bool KeepForRun(Kept& self, engine::Handle<Kept>& instance) {
+  if (instance && instance.Get() != &self) {
+    engine::Destroy(self.GetGameObject());
+    return false;
+  }
+  instance = &self;
+  engine::DontDestroyOnLoad(self.GetGameObject());
+  return true;
 }
 
 // Called from the component's destroy hook: empties handle if it still names
 // self (a removed copy never took it over).
 template <class Kept>
-void ForgetOnDestroy(const Kept& self, engine::Handle<Kept>& handle)
-{
-    if (handle.Get() == &self) {
-        handle = nullptr;
-    }
+void ForgetOnDestroy(const Kept& self, engine::Handle<Kept>& handle) {
+  if (handle.Get() == &self) {
+    handle = nullptr;
+  }
 }

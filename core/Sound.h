@@ -18,31 +18,31 @@
 // 4 strengthening step, 5 button click, 6 confirmation, 7 refusal, 8 prize
 // fanfare.
 class Sound : public engine::Component {
-public:
-    // The effect clips, set when the scene builds the object.
-    std::vector<std::shared_ptr<engine::AudioClip>> audios;
+ public:
+  // The effect clips, set when the scene builds the object.
+  std::vector<std::shared_ptr<engine::AudioClip>> audios;
 
-    // The player every caller uses; empty until the first Sound object is
-    // made. Always test it before use.
-    static engine::Handle<Sound> main;
-    // The instance kept for the whole run.
-    static engine::Handle<Sound> Instance() { return instance; }
+  // The player every caller uses; empty until the first Sound object is
+  // made. Always test it before use.
+  static engine::Handle<Sound> main;
+  // The instance kept for the whole run.
+  static engine::Handle<Sound> Instance() { return instance; }
 
-    // Plays effect no, cutting off the current one. An index without a clip
-    // is logged and plays nothing.
-    void PlaySound(int no);
-    void StopSound();
+  // Plays effect no, cutting off the current one. An index without a clip
+  // is logged and plays nothing.
+  void PlaySound(int no);
+  void StopSound();
 
-    // Back to the start of the run: no kept instance, no main.
-    static void Reset();
+  // Back to the start of the run: no kept instance, no main.
+  static void Reset();
 
-protected:
-    void Awake() override;
-    void Start() override;
-    void OnDestroy() override;
-    std::string KindName() const override { return "Sound"; }
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+  std::string KindName() const override { return "Sound"; }
 
-private:
-    engine::Handle<engine::AudioSource> audiosource;
-    static engine::Handle<Sound> instance;
+ private:
+  engine::Handle<engine::AudioSource> audiosource;
+  static engine::Handle<Sound> instance;
 };

@@ -8,10 +8,9 @@ namespace {
 
 // The twelve key stems, in the order they are read, written and deleted.
 constexpr std::array<const char*, 12> kFieldKeys = {
-    "CustomPanzerNumber",        "CustomShootingAccuracyAdd", "CustomMaxHPAdd",
-    "CustomPenetratingPowerAdd", "CustomDamageAdd",           "CustomTurretSpeedAdd",
-    "CustomFwSpeedAdd",          "CustomBkSpeedAdd",          "CustomPivotTurnSpeedAdd",
-    "CustomFrontArmorAdd",       "CustomSideArmorAdd",        "CustomRearArmorAdd",
+    "CustomPanzerNumber",      "CustomShootingAccuracyAdd", "CustomMaxHPAdd",     "CustomPenetratingPowerAdd",
+    "CustomDamageAdd",         "CustomTurretSpeedAdd",      "CustomFwSpeedAdd",   "CustomBkSpeedAdd",
+    "CustomPivotTurnSpeedAdd", "CustomFrontArmorAdd",       "CustomSideArmorAdd", "CustomRearArmorAdd",
 };
 
 // The fields in the same order as their keys.
@@ -27,30 +26,26 @@ constexpr std::array<Field, 12> kFields = {
 
 }  // namespace
 
-std::string UserPanzerCustomData::Key(const char* field, const std::string& infix, int num)
-{
-    return std::string(field) + infix + std::to_string(num);
+std::string UserPanzerCustomData::Key(const char* field, const std::string& infix, int num) {
+  return std::string(field) + infix + std::to_string(num);
 }
 
-void UserPanzerCustomData::Load(const std::string& infix, int num)
-{
-    for (std::size_t i = 0; i < kFieldKeys.size(); ++i) {
-        this->*kFields[i] = engine::Prefs::GetInt(Key(kFieldKeys[i], infix, num), 0);
-    }
+void UserPanzerCustomData::Load(const std::string& infix, int num) {
+  for (std::size_t i = 0; i < kFieldKeys.size(); ++i) {
+    this->*kFields[i] = engine::Prefs::GetInt(Key(kFieldKeys[i], infix, num), 0);
+  }
 }
 
-void UserPanzerCustomData::Save(const std::string& infix, int num) const
-{
-    for (std::size_t i = 0; i < kFieldKeys.size(); ++i) {
-        engine::Prefs::SetInt(Key(kFieldKeys[i], infix, num), this->*kFields[i]);
-    }
+void UserPanzerCustomData::Save(const std::string& infix, int num) const {
+  for (std::size_t i = 0; i < kFieldKeys.size(); ++i) {
+    engine::Prefs::SetInt(Key(kFieldKeys[i], infix, num), this->*kFields[i]);
+  }
 }
 
-void UserPanzerCustomData::Delete(const std::string& infix, int num)
-{
-    for (const char* field : kFieldKeys) {
-        engine::Prefs::DeleteKey(Key(field, infix, num));
-    }
+void UserPanzerCustomData::Delete(const std::string& infix, int num) {
+  for (const char* field : kFieldKeys) {
+    engine::Prefs::DeleteKey(Key(field, infix, num));
+  }
 }
 
 void UserPanzerCustomData::LoadUserPanzerCustomData(int num) { Load("", num); }

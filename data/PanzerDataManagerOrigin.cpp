@@ -31,26 +31,26 @@ constexpr float kSlowestReverse = 0.02f;
 constexpr float kReverseCrawl = 0.018f;
 
 struct BaseEntry {
-    int Number;
-    Type PanzerType;
-    int LoadTime;            // whole seconds
-    int MaxBulletNum;
-    int MaxHP;
-    int PenetratingPower;
-    int Damage;
-    float TurretSpeed;
-    float FwSpeed;           // reverse is always half of it
-    float PivotTurnSpeed;
-    int FrontArmor, FrontArmorAngle;
-    int SideArmor, SideArmorAngle;
-    int RearArmor, RearArmorAngle;
-    float Length, Width, Height;
-    float Weight;
-    float Speed;
-    int Crew;
-    const char* MainGun;
-    const char* Engine;
-    bool Limited = false;    // special crews' tanks: one at a time in the shop
+  int Number;
+  Type PanzerType;
+  int LoadTime;  // whole seconds
+  int MaxBulletNum;
+  int MaxHP;
+  int PenetratingPower;
+  int Damage;
+  float TurretSpeed;
+  float FwSpeed;  // reverse is always half of it
+  float PivotTurnSpeed;
+  int FrontArmor, FrontArmorAngle;
+  int SideArmor, SideArmorAngle;
+  int RearArmor, RearArmorAngle;
+  float Length, Width, Height;
+  float Weight;
+  float Speed;
+  int Crew;
+  const char* MainGun;
+  const char* Engine;
+  bool Limited = false;  // special crews' tanks: one at a time in the shop
 };
 
 constexpr bool L = true;
@@ -224,91 +224,91 @@ const BaseEntry kEntries[] = {
 // Models that are the same vehicle under another number (a licence build, a
 // re-designation, another army's service): they share the whole entry.
 struct SameAs {
-    int Number;
-    int Original;
+  int Number;
+  int Original;
 };
 const SameAs kSameAs[] = {
-    {64, 3},    // PzKpfw IV F2 is the short-hulled G
-    {68, 4},    // PzKpfw IV J
-    {303, 113}, // M4 = Sherman I
-    {305, 115}, // M4A1 = Sherman II
-    {306, 116}, // M4A1(76)W = Sherman IIA
-    {307, 117}, // M4A1E8 = Sherman IIAY
-    {314, 124}, // M10 = Wolverine
-    {328, 30},  // M47 in American service
-    {330, 31},  // M48A2 in American service
-    {432, 30},  // M47 in French service
-    {901, 116}, // Israeli M1 Sherman
-    {905, 31},  // Magach 2
-    {952, 431}, // AMX-13 of 1956
+    {64, 3},     // PzKpfw IV F2 is the short-hulled G
+    {68, 4},     // PzKpfw IV J
+    {303, 113},  // M4 = Sherman I
+    {305, 115},  // M4A1 = Sherman II
+    {306, 116},  // M4A1(76)W = Sherman IIA
+    {307, 117},  // M4A1E8 = Sherman IIAY
+    {314, 124},  // M10 = Wolverine
+    {328, 30},   // M47 in American service
+    {330, 31},   // M48A2 in American service
+    {432, 30},   // M47 in French service
+    {901, 116},  // Israeli M1 Sherman
+    {905, 31},   // Magach 2
+    {952, 431},  // AMX-13 of 1956
 };
 
 const BaseEntry* FindEntry(int number) {
-    for (const SameAs& alias : kSameAs) {
-        if (alias.Number == number) {
-            number = alias.Original;
-            break;
-        }
+  for (const SameAs& alias : kSameAs) {
+    if (alias.Number == number) {
+      number = alias.Original;
+      break;
     }
-    for (const BaseEntry& entry : kEntries) {
-        if (entry.Number == number) return &entry;
-    }
-    return nullptr;
+  }
+  for (const BaseEntry& entry : kEntries) {
+    if (entry.Number == number) return &entry;
+  }
+  return nullptr;
 }
 
 }  // namespace
 
 void PanzerDataManager::PanzerDataSetOrigin(PanzerData& data) {
-    data.BehaviorTime = kBehaviorTime;
-    data.ShootingAccuracy = kShootingAccuracy;
-    data.EquipStabilizer = false;
-    data.MaxSpLvl = kSpeedLevel;
+  data.BehaviorTime = kBehaviorTime;
+  data.ShootingAccuracy = kShootingAccuracy;
+  data.EquipStabilizer = false;
+  data.MaxSpLvl = kSpeedLevel;
 
-    if (const BaseEntry* e = FindEntry(data.PanzerNumber)) {
-        data.PanzerType = e->PanzerType;
-        data.LoadTime = static_cast<float>(e->LoadTime);
-        data.MaxBulletNum = e->MaxBulletNum;
-        data.MaxHP = e->MaxHP;
-        data.PenetratingPower = e->PenetratingPower;
-        data.Damage = e->Damage;
-        data.TurretSpeed = e->TurretSpeed;
-        data.FwSpeed = e->FwSpeed;
-        data.BkSpeed = e->FwSpeed / 2.0f;
-        data.PivotTurnSpeed = e->PivotTurnSpeed;
-        data.FrontArmor = e->FrontArmor;
-        data.FrontArmorAngle = e->FrontArmorAngle;
-        data.SideArmor = e->SideArmor;
-        data.SideArmorAngle = e->SideArmorAngle;
-        data.RearArmor = e->RearArmor;
-        data.RearArmorAngle = e->RearArmorAngle;
-        data.Length = e->Length;
-        data.Width = e->Width;
-        data.Height = e->Height;
-        data.Weight = e->Weight;
-        data.Speed = e->Speed;
-        data.MainGun = e->MainGun;
-        data.Engine = e->Engine;
-        data.Crew = e->Crew;
-        if (e->Limited) data.Limited = true;
-    }
+  if (const BaseEntry* e = FindEntry(data.PanzerNumber)) {
+    data.PanzerType = e->PanzerType;
+    data.LoadTime = static_cast<float>(e->LoadTime);
+    data.MaxBulletNum = e->MaxBulletNum;
+    data.MaxHP = e->MaxHP;
+    data.PenetratingPower = e->PenetratingPower;
+    data.Damage = e->Damage;
+    data.TurretSpeed = e->TurretSpeed;
+    data.FwSpeed = e->FwSpeed;
+    data.BkSpeed = e->FwSpeed / 2.0f;
+    data.PivotTurnSpeed = e->PivotTurnSpeed;
+    data.FrontArmor = e->FrontArmor;
+    data.FrontArmorAngle = e->FrontArmorAngle;
+    data.SideArmor = e->SideArmor;
+    data.SideArmorAngle = e->SideArmorAngle;
+    data.RearArmor = e->RearArmor;
+    data.RearArmorAngle = e->RearArmorAngle;
+    data.Length = e->Length;
+    data.Width = e->Width;
+    data.Height = e->Height;
+    data.Weight = e->Weight;
+    data.Speed = e->Speed;
+    data.MainGun = e->MainGun;
+    data.Engine = e->Engine;
+    data.Crew = e->Crew;
+    if (e->Limited) data.Limited = true;
+  }
 
-    if (data.BkSpeed < kSlowestReverse) data.BkSpeed = kReverseCrawl;
+  if (data.BkSpeed < kSlowestReverse) data.BkSpeed = kReverseCrawl;
 }
 
 std::vector<int> PanzerDataManager::BaseStatisticsNumbers() {
-    std::vector<int> numbers;
-    for (const BaseEntry& entry : kEntries) numbers.push_back(entry.Number);
-    for (const SameAs& alias : kSameAs) numbers.push_back(alias.Number);
-    std::sort(numbers.begin(), numbers.end());
-    return numbers;
+  std::vector<int> numbers;
+  for (const BaseEntry& entry : kEntries) numbers.push_back(entry.Number);
+  for (const SameAs& alias : kSameAs) numbers.push_back(alias.Number);
+  std::sort(numbers.begin(), numbers.end());
+  return numbers;
 }
 
 std::vector<PanzerData> PanzerDataManager::CatalogueBaseStatistics(CountryType country) {
-    std::vector<PanzerData> models;
-    for (int number : CatalogueNumbers(country)) {
-        PanzerData& model = models.emplace_back();
-        model.PanzerNumber = number;
-        PanzerDataSetOrigin(model);
-    }
-    return models;
+  std::vector<PanzerData> models;
+  for (int number : CatalogueNumbers(country)) {
+    PanzerData& model = models.emplace_back();
+    model.PanzerNumber = number;
+    PanzerDataSetOrigin(model);
+  }
+  return models;
 }

@@ -27,22 +27,22 @@ constexpr int kNever = 999;
 // One row of a player list. The shop offers the model while
 // TecLvl <= technology level < TecLvlLow.
 struct PlayerRow {
-    int Number;
-    int TecLvl;
-    int TecLvlLow;
-    int Price;
-    Maker Country;
-    int EvolveLevel;         // kNever: does not evolve
-    int EvolvePanzerNumber;  // 0: none
-    int EvolvePrice;         // paid to evolve INTO this model; 0 if no model evolves into it
-    bool Lock;               // strengthened and sold at StrengthenPrice
-    int StrengthenPrice;
+  int Number;
+  int TecLvl;
+  int TecLvlLow;
+  int Price;
+  Maker Country;
+  int EvolveLevel;         // kNever: does not evolve
+  int EvolvePanzerNumber;  // 0: none
+  int EvolvePrice;         // paid to evolve INTO this model; 0 if no model evolves into it
+  bool Lock;               // strengthened and sold at StrengthenPrice
+  int StrengthenPrice;
 };
 
 // An enemy or friend row: never in the shop, never evolves.
 struct FieldRow {
-    int Number;
-    int Price;
+  int Number;
+  int Price;
 };
 
 constexpr bool Lk = true;
@@ -277,62 +277,66 @@ const FieldRow kUsaOwn[] = {
 
 // "PANZER_NAME_" + the number in three digits, and the like.
 std::string NameKey(const char* prefix, int number) {
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "%03d", number);
-    return std::string(prefix) + digits;
+  char digits[16];
+  std::snprintf(digits, sizeof digits, "%03d", number);
+  return std::string(prefix) + digits;
 }
 
 // The row procedure: the set's own fields, then the base statistics, then
 // the collections. A player-list row also gets its display index.
 void AddRow(const PlayerRow& entry, bool playerList, int displayIndex) {
-    auto row = std::make_shared<PanzerData>();
-    row->PanzerNumber = entry.Number;
-    row->PanzerName = TextManager::Get(NameKey("PANZER_NAME_", entry.Number));
-    row->Abbreviation = TextManager::Get(NameKey("PANZER_ABBREVIATION_", entry.Number));
-    row->TecLvl = entry.TecLvl;
-    row->TecLvlLow = entry.TecLvlLow;
-    if (playerList) row->Country = TextManager::GetCountryName(entry.Country);
-    row->Price = entry.Price;
-    row->EvolveLevel = entry.EvolveLevel;
-    row->EvolvePanzerNumber = entry.EvolvePanzerNumber;
-    row->EvolvePrice = entry.EvolvePrice;
-    row->Lock = entry.Lock;
-    row->StrengthenPrice = entry.StrengthenPrice;
+  auto row = std::make_shared<PanzerData>();
+  row->PanzerNumber = entry.Number;
+  row->PanzerName = TextManager::Get(NameKey("PANZER_NAME_", entry.Number));
+  row->Abbreviation = TextManager::Get(NameKey("PANZER_ABBREVIATION_", entry.Number));
+  row->TecLvl = entry.TecLvl;
+  row->TecLvlLow = entry.TecLvlLow;
+  if (playerList) row->Country = TextManager::GetCountryName(entry.Country);
+  row->Price = entry.Price;
+  row->EvolveLevel = entry.EvolveLevel;
+  row->EvolvePanzerNumber = entry.EvolvePanzerNumber;
+  row->EvolvePrice = entry.EvolvePrice;
+  row->Lock = entry.Lock;
+  row->StrengthenPrice = entry.StrengthenPrice;
 
-    PanzerDataManager::PanzerDataSetOrigin(*row);
+  PanzerDataManager::PanzerDataSetOrigin(*row);
 
-    // Tank numbers are unique within one catalogue; a second row of a number
-    // would be a fault of the tables above.
-    auto [where, added] = PanzerDataManager::pDataDic->emplace(row->PanzerNumber, row);
-    if (!added) throw std::logic_error("tank number " + std::to_string(row->PanzerNumber) +
-                                       " is twice in the catalogue");
-    PanzerDataManager::pDataList->push_back(row);
-    if (playerList) PanzerDataManager::dispPzList->emplace(displayIndex, row->PanzerNumber);
+  // Tank numbers are unique within one catalogue; a second row of a number
+  // would be a fault of the tables above.
+  auto [where, added] = PanzerDataManager::pDataDic->emplace(row->PanzerNumber, row);
+  if (!added) throw std::logic_error("tank number " + std::to_string(row->PanzerNumber) + " is twice in the catalogue");
+  PanzerDataManager::pDataList->push_back(row);
+  if (playerList) PanzerDataManager::dispPzList->emplace(displayIndex, row->PanzerNumber);
 }
 
 void AddPlayerList(std::span<const PlayerRow> rows) {
-    int displayIndex = 1;
-    for (const PlayerRow& entry : rows) AddRow(entry, true, displayIndex++);
+  int displayIndex = 1;
+  for (const PlayerRow& entry : rows) AddRow(entry, true, displayIndex++);
 }
 
 void AddFieldRows(std::span<const FieldRow> rows) {
-    for (const FieldRow& field : rows) {
-        PlayerRow entry{field.Number, kNever, 0, field.Price, Maker::France, kNever, 0, 0, false, 0};
-        AddRow(entry, false, 0);
-    }
+  for (const FieldRow& field : rows) {
+    PlayerRow entry{field.Number, kNever, 0, field.Price, Maker::France, kNever, 0, 0, false, 0};
+    AddRow(entry, false, 0);
+  }
 }
 
 using CountryType = InheritData::CountryType;
 
 // The player list of a country's catalogue; empty for a country without one.
 std::span<const PlayerRow> PlayerListOf(CountryType country) {
-    switch (country) {
-    case CountryType::Germany: return kGermany;
-    case CountryType::UK: return kUk;
-    case CountryType::USSR: return kUssr;
-    case CountryType::USA: return kUsa;
-    default: return {};
-    }
+  switch (country) {
+    case CountryType::Germany:
+      return kGermany;
+    case CountryType::UK:
+      return kUk;
+    case CountryType::USSR:
+      return kUssr;
+    case CountryType::USA:
+      return kUsa;
+    default:
+      return {};
+  }
 }
 
 // The enemy and friend row sets of a country's catalogue, in build order: the
@@ -340,17 +344,22 @@ std::span<const PlayerRow> PlayerListOf(CountryType country) {
 // and the Middle East's. The catalogue build and CatalogueNumbers both read
 // this, so the two cannot drift apart.
 std::array<std::span<const FieldRow>, 4> FieldSetsOf(CountryType country) {
-    switch (country) {
-    case CountryType::Germany: return {kAxisEnemy, kWestEnemy, kDeOwn, kMiddleEast};
-    case CountryType::UK: return {kAliesEnemy, kWestEnemy, kUkOwn, kMiddleEast};
-    case CountryType::USSR: return {kAliesEnemy, kEastEnemy, kUssrOwn, kMiddleEast};
-    case CountryType::USA: return {kAliesEnemy, kWestEnemy, kUsaOwn, kMiddleEast};
-    default: return {};
-    }
+  switch (country) {
+    case CountryType::Germany:
+      return {kAxisEnemy, kWestEnemy, kDeOwn, kMiddleEast};
+    case CountryType::UK:
+      return {kAliesEnemy, kWestEnemy, kUkOwn, kMiddleEast};
+    case CountryType::USSR:
+      return {kAliesEnemy, kEastEnemy, kUssrOwn, kMiddleEast};
+    case CountryType::USA:
+      return {kAliesEnemy, kWestEnemy, kUsaOwn, kMiddleEast};
+    default:
+      return {};
+  }
 }
 
 void AddFieldSets(CountryType country) {
-    for (std::span<const FieldRow> rows : FieldSetsOf(country)) AddFieldRows(rows);
+  for (std::span<const FieldRow> rows : FieldSetsOf(country)) AddFieldRows(rows);
 }
 
 }  // namespace
@@ -372,14 +381,14 @@ void PanzerDataManager::PanzerDataSet_ussrEnemyAndFriend() { AddFieldSets(Countr
 void PanzerDataManager::PanzerDataSet_usaEnemyAndFriend() { AddFieldSets(CountryType::USA); }
 
 std::vector<int> PanzerDataManager::PlayerListNumbers(CountryType country) {
-    std::vector<int> numbers;
-    for (const PlayerRow& row : PlayerListOf(country)) numbers.push_back(row.Number);
-    return numbers;
+  std::vector<int> numbers;
+  for (const PlayerRow& row : PlayerListOf(country)) numbers.push_back(row.Number);
+  return numbers;
 }
 
 std::vector<int> PanzerDataManager::CatalogueNumbers(CountryType country) {
-    std::vector<int> numbers = PlayerListNumbers(country);
-    for (std::span<const FieldRow> rows : FieldSetsOf(country))
-        for (const FieldRow& row : rows) numbers.push_back(row.Number);
-    return numbers;
+  std::vector<int> numbers = PlayerListNumbers(country);
+  for (std::span<const FieldRow> rows : FieldSetsOf(country))
+    for (const FieldRow& row : rows) numbers.push_back(row.Number);
+  return numbers;
 }

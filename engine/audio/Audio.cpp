@@ -11,8 +11,8 @@ namespace {
 
 struct Voice {
   std::shared_ptr<AudioClip> clip;
-  int channel = -1;      // mixer channel, -1 when silent
-  float remaining = 0;   // seconds left for a silent voice
+  int channel = -1;     // mixer channel, -1 when silent
+  float remaining = 0;  // seconds left for a silent voice
   bool loop = false;
 };
 

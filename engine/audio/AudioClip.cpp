@@ -1,13 +1,13 @@
 #include "engine/audio/AudioClip.h"
 
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <map>
 
 #include "engine/base/Log.h"
-#include "engine/system/Resources.h"
 #include "engine/platform/AudioDevice.h"
+#include "engine/system/Resources.h"
 
 namespace engine {
 namespace {
@@ -56,8 +56,7 @@ float OggLength(const std::string& b) {
 
 }  // namespace
 
-AudioClip::AudioClip(std::string name, std::string bytes)
-    : name_(std::move(name)), bytes_(std::move(bytes)) {
+AudioClip::AudioClip(std::string name, std::string bytes) : name_(std::move(name)), bytes_(std::move(bytes)) {
   length_ = WavLength(bytes_);
   if (length_ == 0) length_ = OggLength(bytes_);
 }

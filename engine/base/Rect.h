@@ -15,9 +15,7 @@ struct Rect {
   constexpr float CenterX() const { return x + width * 0.5f; }
   constexpr float CenterY() const { return y + height * 0.5f; }
   // Whether the point lies inside; the low edges count, the high edges do not.
-  constexpr bool Contains(float px, float py) const {
-    return px >= x && px < x + width && py >= y && py < y + height;
-  }
+  constexpr bool Contains(float px, float py) const { return px >= x && px < x + width && py >= y && py < y + height; }
   constexpr bool operator==(const Rect&) const = default;
 };
 

@@ -5,21 +5,21 @@
 #include <cstdlib>
 
 #include "engine/ads/Ads.h"
-#include "engine/system/App.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/scene/GameObject.h"
-#include "engine/input/Input.h"
 #include "engine/base/Log.h"
-#include "engine/ui/PointerDispatcher.h"
-#include "engine/system/Prefs.h"
 #include "engine/base/Random.h"
-#include "engine/system/Resources.h"
-#include "engine/scene/Runtime.h"
-#include "engine/render/Screen.h"
 #include "engine/host/Scenario.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
+#include "engine/system/App.h"
+#include "engine/system/Prefs.h"
+#include "engine/system/Resources.h"
+#include "engine/ui/PointerDispatcher.h"
 
 namespace engine {
 namespace {

@@ -1,10 +1,10 @@
 #include "engine/host/HostBootScene.h"
 
-#include "engine/system/App.h"
+#include "engine/host/Host.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
-#include "engine/host/Host.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/system/App.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 

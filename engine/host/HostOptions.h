@@ -19,10 +19,10 @@ namespace engine {
 
 struct HostOptions {
   bool headless = false;
-  std::string scene;              // "" = the first scene
+  std::string scene;  // "" = the first scene
   std::optional<long long> frames;
   std::optional<uint32_t> seed;
-  std::string dataDir;            // "" = the user's data folder
+  std::string dataDir;  // "" = the user's data folder
   std::string assetsDir;
   std::string screenshot;
   std::string script;

@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <limits>
 
-#include "engine/system/App.h"
 #include "engine/base/Color.h"
 #include "engine/host/Host.h"
 #include "engine/platform/Platform.h"
+#include "engine/system/App.h"
 
 namespace engine {
 namespace {
@@ -118,8 +118,8 @@ std::optional<std::vector<ScenarioStep>> Scenario::Parse(const std::string& sour
     const size_t n = tokens.size();
     if (c == "click" || c == "press" || c == "release" || c == "expect-scene" || c == "key" || c == "scroll-to") {
       if (!JoinName(tokens, 1, n, step.name)) return fail(c + " needs a name");
-    } else if (c == "axis" || c == "set-pref" || c == "expect-pref" || c == "expect-active" ||
-               c == "expect-enabled" || c == "expect-interactable") {
+    } else if (c == "axis" || c == "set-pref" || c == "expect-pref" || c == "expect-active" || c == "expect-enabled" ||
+               c == "expect-interactable") {
       if (n < 3 || !JoinName(tokens, 1, n - 1, step.name)) return fail(c + " needs a name and a value");
       step.value = tokens[n - 1].text;
       int whole = 0;
@@ -137,9 +137,9 @@ std::optional<std::vector<ScenarioStep>> Scenario::Parse(const std::string& sour
       // A wait runs whole frames, counted in an int: a longer one (a slip of
       // the finger, "wait 1e9") would wrap round to some other count.
       constexpr double kLongestWait = static_cast<double>(std::numeric_limits<int>::max()) / Host::kStepsPerSecond;
-      if (c == "frames" ? !ParseInt(step.value, frames) || frames < 0
-                        : !ParseFloat(step.value, step.numbers[0]) || step.numbers[0] < 0 ||
-                              step.numbers[0] > kLongestWait)
+      if (c == "frames"
+              ? !ParseInt(step.value, frames) || frames < 0
+              : !ParseFloat(step.value, step.numbers[0]) || step.numbers[0] < 0 || step.numbers[0] > kLongestWait)
         return fail("not a usable number: " + step.value);
       if (c == "frames") step.numbers[0] = static_cast<float>(frames);
     } else if (c == "expect-text" || c == "expect-sprite") {
@@ -153,7 +153,8 @@ std::optional<std::vector<ScenarioStep>> Scenario::Parse(const std::string& sour
     } else if (c == "expect-color") {
       if (n < 5 || !JoinName(tokens, 1, n - 3, step.name)) return fail("expect-color needs a name and R G B");
       for (int k = 0; k < 3; ++k)
-        if (!ParseFloat(tokens[n - 3 + k].text, step.numbers[k])) return fail("not a number: " + tokens[n - 3 + k].text);
+        if (!ParseFloat(tokens[n - 3 + k].text, step.numbers[k]))
+          return fail("not a number: " + tokens[n - 3 + k].text);
     } else if (c == "expect-log") {
       if (n != 2 || !tokens[1].quoted) return fail("expect-log needs one \"text\"");
       step.value = tokens[1].text;

@@ -36,19 +36,19 @@ namespace engine {
 class Host;
 
 struct ScenarioStep {
-  int line = 0;          // 1-based line in the file
-  std::string text;      // the line as written
-  std::string command;   // "click", "expect-text", ...
-  std::string name;      // object name, key or preference key
-  std::string value;     // text, file, or a number as written
+  int line = 0;         // 1-based line in the file
+  std::string text;     // the line as written
+  std::string command;  // "click", "expect-text", ...
+  std::string name;     // object name, key or preference key
+  std::string value;    // text, file, or a number as written
   float numbers[3] = {0, 0, 0};
 };
 
 struct ScenarioResult {
   bool passed = true;
-  int line = 0;          // the failed step's line
-  std::string text;      // the failed step's text
-  std::string message;   // what was found instead
+  int line = 0;         // the failed step's line
+  std::string text;     // the failed step's text
+  std::string message;  // what was found instead
 };
 
 class Scenario {

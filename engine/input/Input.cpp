@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 struct InputState {
-  std::set<std::string> held;        // ordered containers: nothing depends on hash order
+  std::set<std::string> held;  // ordered containers: nothing depends on hash order
   std::set<std::string> wentDown;
   std::set<std::string> wentUp;
   std::vector<std::string> releaseNextFrame;
@@ -80,9 +80,7 @@ void Input::SetKeyboardKey(const std::string& name, bool down) {
   if (const char* button = ButtonForKeyboard(name)) Press(button, down);
 }
 
-void Input::SetControllerButton(int button, bool down) {
-  Press("joystick button " + std::to_string(button), down);
-}
+void Input::SetControllerButton(int button, bool down) { Press("joystick button " + std::to_string(button), down); }
 
 void Input::SetControllerAxis(const std::string& name, float value) { State().controllerAxes[name] = value; }
 

@@ -21,8 +21,8 @@ struct PlatformEvent {
     MouseDown,         // x, y in window pixels; fromTouch when the system made it from a touch
     MouseMove,
     MouseUp,
-    MouseWheel,        // x, y in window pixels; value in notches, positive away from the user
-    FingerDown,        // finger, x, y in window pixels
+    MouseWheel,  // x, y in window pixels; value in notches, positive away from the user
+    FingerDown,  // finger, x, y in window pixels
     FingerMove,
     FingerUp,
   };

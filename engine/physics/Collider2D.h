@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Vector2.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/scene/Component.h"
-#include "engine/base/Vector2.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/Handle.h"
 #include "engine/base/Vector2.h"
+#include "engine/scene/Handle.h"
 
 namespace engine {
 

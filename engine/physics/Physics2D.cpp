@@ -63,7 +63,9 @@ void Physics2D::SetLayerName(int layer, const std::string& name) {
   if (Valid(layer)) S().names[static_cast<std::size_t>(layer)] = name;
 }
 
-std::vector<Collider2D*> Physics2D::OverlapPointAll(const Vector2& point) { return PhysicsWorld::Get().OverlapPoint(point); }
+std::vector<Collider2D*> Physics2D::OverlapPointAll(const Vector2& point) {
+  return PhysicsWorld::Get().OverlapPoint(point);
+}
 
 void Physics2D::ResetSettings() { S().Defaults(); }
 

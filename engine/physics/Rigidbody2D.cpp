@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "engine/physics/internal/PhysicsWorld.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/physics/internal/PhysicsWorld.h"
 
 namespace engine {
 

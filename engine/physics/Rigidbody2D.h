@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/scene/Component.h"
 #include "engine/base/Vector2.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 
@@ -64,7 +64,7 @@ class Rigidbody2D final : public Component {
  private:
   friend class PhysicsWorld;
   RigidbodyType2D bodyType_ = RigidbodyType2D::Dynamic;
-  Vector2 velocity_{};        // used until the body exists
+  Vector2 velocity_{};  // used until the body exists
   float angularVelocity_ = 0.0f;
   float mass_ = 0.0f;
   float drag_ = 0.0f;

@@ -35,8 +35,7 @@ std::optional<std::string> ReadLocalFile(const std::string& path);
 // Write bytes to a new file (truncating), flush them to the disk (fsync) and
 // close it. When limit is set, only that many bytes are written and the call
 // reports failure, as a save cut off half way would leave the file.
-bool WriteFileDurably(const std::string& path, const std::string& bytes,
-                      std::optional<size_t> limit = std::nullopt);
+bool WriteFileDurably(const std::string& path, const std::string& bytes, std::optional<size_t> limit = std::nullopt);
 
 // Rename a file over another in the same folder (atomic on POSIX).
 bool RenameFile(const std::string& from, const std::string& to);

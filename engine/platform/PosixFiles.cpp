@@ -3,13 +3,13 @@
 
 #include "engine/platform/Platform.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <fcntl.h>
 #include <filesystem>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace engine::platform {
 
@@ -32,8 +32,7 @@ std::optional<std::string> ReadLocalFile(const std::string& path) {
   return data;
 }
 
-bool WriteFileDurably(const std::string& path, const std::string& bytes,
-                      std::optional<size_t> limit) {
+bool WriteFileDurably(const std::string& path, const std::string& bytes, std::optional<size_t> limit) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return false;
   const size_t total = limit ? std::min(*limit, bytes.size()) : bytes.size();
@@ -53,9 +52,7 @@ bool WriteFileDurably(const std::string& path, const std::string& bytes,
   return ok && !limit;
 }
 
-bool RenameFile(const std::string& from, const std::string& to) {
-  return std::rename(from.c_str(), to.c_str()) == 0;
-}
+bool RenameFile(const std::string& from, const std::string& to) { return std::rename(from.c_str(), to.c_str()) == 0; }
 
 bool SyncFolder(const std::string& folder) {
   const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

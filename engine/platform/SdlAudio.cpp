@@ -9,8 +9,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <string>
 #include <map>
+#include <string>
 #include <utility>
 
 #include "engine/base/Log.h"
@@ -28,8 +28,8 @@ std::string WithChunksInsideTheFile(const std::string& b) {
   std::size_t at = 12;
   while (at + 8 <= fixed.size()) {
     auto* p = reinterpret_cast<unsigned char*>(&fixed[at + 4]);
-    const std::uint32_t size = std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 |
-                               std::uint32_t{p[3]} << 24;
+    const std::uint32_t size =
+        std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 | std::uint32_t{p[3]} << 24;
     const std::size_t left = fixed.size() - at - 8;
     if (size > left) {
       for (int i = 0; i < 4; ++i) p[i] = static_cast<unsigned char>((left >> (8 * i)) & 0xFF);

@@ -11,7 +11,8 @@
 namespace engine {
 
 Bitmap::Bitmap(int width, int height, Color fill)
-    : width_(width > 0 ? width : 0), height_(height > 0 ? height : 0),
+    : width_(width > 0 ? width : 0),
+      height_(height > 0 ? height : 0),
       bytes_(static_cast<std::size_t>(width_) * height_ * 4) {
   FillRect(0, 0, width_, height_, fill);
 }
@@ -42,8 +43,8 @@ namespace {
 
 // A surface that borrows the bitmap's bytes (no copy); free with SDL_FreeSurface.
 SDL_Surface* WrapBytes(const Bitmap& b) {
-  return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(b.Bytes().data()), b.Width(),
-                                            b.Height(), 32, b.Width() * 4, SDL_PIXELFORMAT_RGBA32);
+  return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(b.Bytes().data()), b.Width(), b.Height(), 32,
+                                            b.Width() * 4, SDL_PIXELFORMAT_RGBA32);
 }
 
 }  // namespace
@@ -110,7 +111,7 @@ bool PngSizeFits(std::string_view bytes) {
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data() + 16);
   const std::uint32_t w = std::uint32_t{p[0]} << 24 | p[1] << 16 | p[2] << 8 | p[3];
   const std::uint32_t h = std::uint32_t{p[4]} << 24 | p[5] << 16 | p[6] << 8 | p[7];
-  constexpr std::uint32_t kLongestSide = 8192;  // the texture limit of most phones
+  constexpr std::uint32_t kLongestSide = 8192;           // the texture limit of most phones
   constexpr std::uint64_t kMostPixels = 8192ull * 4096;  // 128 MB of RGBA
   return w > 0 && h > 0 && w <= kLongestSide && h <= kLongestSide && std::uint64_t{w} * h <= kMostPixels;
 }
@@ -122,8 +123,7 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
   // checked before the image library sees it. Other formats the library
   // would detect (a damaged file can look like one: "P6" and a size is a
   // whole PNM header) allocate whatever their header says.
-  if (bytes.substr(0, 8) != std::string_view("\x89PNG\r\n\x1a\n", 8) || !PngSizeFits(bytes) ||
-      !PngChunksFit(bytes))
+  if (bytes.substr(0, 8) != std::string_view("\x89PNG\r\n\x1a\n", 8) || !PngSizeFits(bytes) || !PngChunksFit(bytes))
     return std::nullopt;
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!rw) return std::nullopt;

@@ -106,14 +106,15 @@ Fonts& Ready() {
   if (const char* env = std::getenv("TANKS_FONT"); env && *env)
     if (auto face = OpenFirst({env}, "")) f.faces.push_back(std::move(face));
   std::vector<std::string> noto;
-  for (const char* dir : {"/usr/share/fonts/opentype/noto", "/usr/share/fonts/noto-cjk",
-                          "/usr/share/fonts/google-noto-cjk", "/usr/share/fonts/truetype/noto",
-                          "/usr/share/fonts/opentype/noto-cjk", "/usr/local/share/fonts"})
+  for (const char* dir :
+       {"/usr/share/fonts/opentype/noto", "/usr/share/fonts/noto-cjk", "/usr/share/fonts/google-noto-cjk",
+        "/usr/share/fonts/truetype/noto", "/usr/share/fonts/opentype/noto-cjk", "/usr/local/share/fonts"})
     noto.push_back(std::string(dir) + "/NotoSansCJK-Regular.ttc");
   if (auto face = OpenFirst(noto, "Fonts/NotoSansCJK-Regular.ttc")) f.faces.push_back(std::move(face));
-  if (auto face = OpenFirst({"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/dejavu/DejaVuSans.ttf",
-                             "/usr/share/fonts/TTF/DejaVuSans.ttf", "/usr/local/share/fonts/DejaVuSans.ttf"},
-                            "Fonts/DejaVuSans.ttf"))
+  if (auto face =
+          OpenFirst({"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/dejavu/DejaVuSans.ttf",
+                     "/usr/share/fonts/TTF/DejaVuSans.ttf", "/usr/local/share/fonts/DejaVuSans.ttf"},
+                    "Fonts/DejaVuSans.ttf"))
     f.faces.push_back(std::move(face));
   if (f.faces.empty()) Log::Write("Font: no font file found; text will not be drawn");
   return f;

@@ -5,11 +5,11 @@
 
 #include <map>
 
-#include "engine/render/Bitmap.h"
-#include "engine/input/InputRouter.h"
 #include "engine/base/Log.h"
+#include "engine/input/InputRouter.h"
 #include "engine/platform/Window.h"
 #include "engine/platform/WindowLayout.h"
+#include "engine/render/Bitmap.h"
 
 namespace engine {
 namespace {
@@ -55,11 +55,16 @@ void CloseController(SDL_JoystickID id) {
 
 int ControllerButton(Uint8 button) {
   switch (button) {
-    case SDL_CONTROLLER_BUTTON_A: return 0;
-    case SDL_CONTROLLER_BUTTON_B: return 1;
-    case SDL_CONTROLLER_BUTTON_X: return 2;
-    case SDL_CONTROLLER_BUTTON_Y: return 3;
-    default: return 4 + button;
+    case SDL_CONTROLLER_BUTTON_A:
+      return 0;
+    case SDL_CONTROLLER_BUTTON_B:
+      return 1;
+    case SDL_CONTROLLER_BUTTON_X:
+      return 2;
+    case SDL_CONTROLLER_BUTTON_Y:
+      return 3;
+    default:
+      return 4 + button;
   }
 }
 
@@ -138,8 +143,7 @@ bool Window::PollEvents(const PointerSink& pointers) {
         break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) s.background = true;
-        if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
-          s.background = false;
+        if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN) s.background = false;
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SDL_GetWindowSize(s.window, &w, &h);
         route = false;
         break;
@@ -195,7 +199,9 @@ bool Window::PollEvents(const PointerSink& pointers) {
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:
       case SDL_FINGERUP:
-        p.kind = e.type == SDL_FINGERDOWN ? Kind::FingerDown : e.type == SDL_FINGERUP ? Kind::FingerUp : Kind::FingerMove;
+        p.kind = e.type == SDL_FINGERDOWN ? Kind::FingerDown
+                 : e.type == SDL_FINGERUP ? Kind::FingerUp
+                                          : Kind::FingerMove;
         // Touch positions come as fractions of the window.
         p.x = e.tfinger.x * static_cast<float>(w);
         p.y = e.tfinger.y * static_cast<float>(h);

@@ -11,8 +11,7 @@ class WindowLayout {
   static constexpr int kDefaultWindowWidth = 450;
   static constexpr int kDefaultWindowHeight = 900;
 
-  WindowLayout(int windowWidth, int windowHeight, int canvasWidth = kCanvasWidth,
-               int canvasHeight = kCanvasHeight);
+  WindowLayout(int windowWidth, int windowHeight, int canvasWidth = kCanvasWidth, int canvasHeight = kCanvasHeight);
 
   // The canvas's rectangle in window pixels.
   int X() const { return x_; }

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/ui/Canvas.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/base/Color.h"
-#include "engine/scene/Component.h"
 #include "engine/base/Rect.h"
 #include "engine/base/Vector2.h"
 #include "engine/base/Vector3.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 

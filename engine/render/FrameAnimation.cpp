@@ -1,8 +1,8 @@
 #include "engine/render/FrameAnimation.h"
 
-#include "engine/scene/GameObject.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/base/Time.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 

@@ -3,8 +3,8 @@
 #include <functional>
 #include <vector>
 
-#include "engine/scene/Component.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 

@@ -5,22 +5,21 @@
 #include <vector>
 
 #include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/internal/DrawContext.h"
+#include "engine/render/internal/UiDrawer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerDispatcher.h"
 #include "engine/ui/RectMask2D.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/scene/Transform.h"
-#include "engine/render/internal/DrawContext.h"
-#include "engine/render/internal/UiDrawer.h"
 
 namespace engine {
 
 namespace {
 
-void DrawSprite(DrawContext& ctx, const SpriteRenderer& sr, const Rect& vpDown, float camX, float camY,
-                float s) {
+void DrawSprite(DrawContext& ctx, const SpriteRenderer& sr, const Rect& vpDown, float camX, float camY, float s) {
   const Sprite& sprite = *sr.sprite;
   const Rect& tr = sprite.TextureRect();
   if (tr.width <= 0 || tr.height <= 0) return;
@@ -42,15 +41,16 @@ void DrawSprite(DrawContext& ctx, const SpriteRenderer& sr, const Rect& vpDown, 
   // World rotation is anticlockwise; the target's is clockwise.
   float angle = -t->GetRotation();
   if (angle <= -360.0f || angle == 0.0f) angle = 0.0f;
-  ctx.DrawTexture(sprite.GetTexture(), tr, {px - pivotX, py - pivotY, dw, dh}, sr.color, angle, pivotX, pivotY,
-                  flipX, flipY);
+  ctx.DrawTexture(sprite.GetTexture(), tr, {px - pivotX, py - pivotY, dw, dh}, sr.color, angle, pivotX, pivotY, flipX,
+                  flipY);
 }
 
 void DrawWorld(DrawContext& ctx) {
   std::vector<Camera*> cameras;
   for (Camera* c : FindObjectsOfType<Camera>())
     if (c->IsEnabled()) cameras.push_back(c);
-  std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  std::stable_sort(cameras.begin(), cameras.end(),
+                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
   if (cameras.empty()) return;
 
   // Draw order: sorting order, then depth (the camera looks along +z, so larger z is
@@ -61,7 +61,8 @@ void DrawWorld(DrawContext& ctx) {
   };
   std::vector<Entry> sprites;
   for (SpriteRenderer* sr : FindObjectsOfType<SpriteRenderer>())
-    if (sr->IsEnabled() && sr->sprite && sr->color.A8() > 0) sprites.push_back({sr, sr->GetTransform()->GetPosition().z});
+    if (sr->IsEnabled() && sr->sprite && sr->color.A8() > 0)
+      sprites.push_back({sr, sr->GetTransform()->GetPosition().z});
   std::stable_sort(sprites.begin(), sprites.end(), [](const Entry& a, const Entry& b) {
     if (a.sr->sortingOrder != b.sr->sortingOrder) return a.sr->sortingOrder < b.sr->sortingOrder;
     return a.z > b.z;

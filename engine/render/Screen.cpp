@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/ui/Canvas.h"
 #include "engine/base/EngineReport.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
 

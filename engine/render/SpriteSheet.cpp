@@ -68,8 +68,8 @@ std::vector<SpritePtr> SpriteSheet::Parse(const TexturePtr& texture, std::string
     def.texture = texture;
     def.rect = {NumberOr(entry, "x", 0, pathForLog), NumberOr(entry, "y", 0, pathForLog),
                 NumberOr(entry, "w", 0, pathForLog), NumberOr(entry, "h", 0, pathForLog)};
-    if (auto p = entry.find("pivot"); p != entry.end() && p->is_array() && p->size() == 2 &&
-                                      (*p)[0].is_number() && (*p)[1].is_number()) {
+    if (auto p = entry.find("pivot");
+        p != entry.end() && p->is_array() && p->size() == 2 && (*p)[0].is_number() && (*p)[1].is_number()) {
       const auto px = FiniteFloat((*p)[0]), py = FiniteFloat((*p)[1]);
       if (px && py) {
         def.pivotX = *px;

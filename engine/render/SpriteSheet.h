@@ -30,8 +30,7 @@ class SpriteSheet {
   // ... in number order, up to the first number that is missing.
   static std::vector<SpritePtr> FindSequence(const std::vector<SpritePtr>& sprites, std::string_view prefix);
   // Builds the sprites of a description over an already loaded texture (used by LoadAll).
-  static std::vector<SpritePtr> Parse(const TexturePtr& texture, std::string_view json,
-                                      const std::string& pathForLog);
+  static std::vector<SpritePtr> Parse(const TexturePtr& texture, std::string_view json, const std::string& pathForLog);
   // Forgets the loaded sheets (and their textures), so tests start clean.
   static void ClearCache();
 };

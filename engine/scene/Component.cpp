@@ -8,8 +8,8 @@
 #include <typeinfo>
 
 #include "engine/base/EngineReport.h"
-#include "engine/scene/GameObject.h"
 #include "engine/base/Time.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/internal/World.h"
 
@@ -39,7 +39,9 @@ const std::string& Component::GetTag() const {
   return gameObject_ != nullptr ? gameObject_->GetTag() : none;
 }
 
-bool Component::CompareTag(const std::string& tag) const { return gameObject_ != nullptr && gameObject_->CompareTag(tag); }
+bool Component::CompareTag(const std::string& tag) const {
+  return gameObject_ != nullptr && gameObject_->CompareTag(tag);
+}
 
 std::string Component::KindName() const {
   // The class name of the most derived type, without namespace for the engine's own.
@@ -96,7 +98,8 @@ void Component::Invoke(const std::string& method, float delay) {
   }
   if (deleted_) return;
   World& w = World::Get();
-  w.invokes.push_back({Handle<Component>(this), method, Time::timeAsDouble() + std::max(0.0f, delay), -1.0, w.invokeSeq++});
+  w.invokes.push_back(
+      {Handle<Component>(this), method, Time::timeAsDouble() + std::max(0.0f, delay), -1.0, w.invokeSeq++});
 }
 
 void Component::InvokeRepeating(const std::string& method, float delay, float rate) {

@@ -60,15 +60,20 @@ class GameObject final : public Object {
   template <class T, class... Args>
   T* AddComponent(Args&&... args);
   // The first component of type T or of a subclass, or nullptr.
-  template <class T> T* GetComponent() const;
+  template <class T>
+  T* GetComponent() const;
   // All of them, in order of adding.
-  template <class T> std::vector<T*> GetComponents() const;
+  template <class T>
+  std::vector<T*> GetComponents() const;
   // On this object or the nearest ancestor that has one.
-  template <class T> T* GetComponentInParent() const;
+  template <class T>
+  T* GetComponentInParent() const;
   // On this object or a descendant (depth first, in child order); by default
   // only on objects active in the hierarchy.
-  template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
-  template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
   // All components in order of adding (the Transform first).
   const std::vector<std::unique_ptr<Component>>& GetAllComponents() const { return components_; }
 
@@ -154,8 +159,7 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
   if (!includeInactive && !IsActiveInHierarchy()) return nullptr;
   if (T* own = GetComponent<T>()) return own;
   for (int i = 0; i < ChildCount(); ++i)
-    if (T* found = ChildObject(i)->GetComponentInChildren<T>(includeInactive))
-      return found;
+    if (T* found = ChildObject(i)->GetComponentInChildren<T>(includeInactive)) return found;
   return nullptr;
 }
 
@@ -165,20 +169,30 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
   if (!includeInactive && !IsActiveInHierarchy()) return out;
   for (T* own : GetComponents<T>()) out.push_back(own);
   for (int i = 0; i < ChildCount(); ++i)
-    for (T* found : ChildObject(i)->GetComponentsInChildren<T>(includeInactive))
-      out.push_back(found);
+    for (T* found : ChildObject(i)->GetComponentsInChildren<T>(includeInactive)) out.push_back(found);
   return out;
 }
 
 // ---- Component and Object templates that need GameObject ----
 
-template <class T> T* Component::GetComponent() const { return gameObject_->GetComponent<T>(); }
-template <class T> std::vector<T*> Component::GetComponents() const { return gameObject_->GetComponents<T>(); }
-template <class T> T* Component::GetComponentInParent() const { return gameObject_->GetComponentInParent<T>(); }
-template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
+template <class T>
+T* Component::GetComponent() const {
+  return gameObject_->GetComponent<T>();
+}
+template <class T>
+std::vector<T*> Component::GetComponents() const {
+  return gameObject_->GetComponents<T>();
+}
+template <class T>
+T* Component::GetComponentInParent() const {
+  return gameObject_->GetComponentInParent<T>();
+}
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
   return gameObject_->GetComponentInChildren<T>(includeInactive);
 }
-template <class T> std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
+template <class T>
+std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
   return gameObject_->GetComponentsInChildren<T>(includeInactive);
 }
 

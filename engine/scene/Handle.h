@@ -54,12 +54,15 @@ class Handle {
 
   // Same object (two empty handles are equal; a dead handle equals an empty one).
   template <class U>
-  bool operator==(const Handle<U>& o) const { return static_cast<const void*>(Get()) == static_cast<const void*>(o.Get()); }
+  bool operator==(const Handle<U>& o) const {
+    return static_cast<const void*>(Get()) == static_cast<const void*>(o.Get());
+  }
   bool operator==(std::nullptr_t) const { return Get() == nullptr; }
   bool operator==(const T* p) const { return Get() == p; }
 
  private:
-  template <class U> friend class Handle;
+  template <class U>
+  friend class Handle;
   std::uint32_t index_ = 0;
   std::uint32_t generation_ = 0;  // 0 = never set
 };

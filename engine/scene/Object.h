@@ -11,7 +11,8 @@ namespace engine {
 class GameObject;
 class Transform;
 class Template;
-template <class T> class Handle;
+template <class T>
+class Handle;
 
 // Base of everything the engine creates for the game: GameObject and
 // Component. An Object is owned by the engine (a scene object by the scene,
@@ -39,7 +40,9 @@ class Object {
   // A Transform cannot be destroyed on its own (reported, ignored).
   static void Destroy(Object* object, float delay = 0.0f);
   template <class T>
-  static void Destroy(const Handle<T>& handle, float delay = 0.0f) { Destroy(static_cast<Object*>(handle.Get()), delay); }
+  static void Destroy(const Handle<T>& handle, float delay = 0.0f) {
+    Destroy(static_cast<Object*>(handle.Get()), delay);
+  }
 
   // Creates an object from a template: the template's builder runs on a new
   // object named template name + "(Clone)"; then the object is placed at
@@ -87,14 +90,20 @@ class Object {
 // The same operations for code outside components.
 inline void Destroy(Object* object, float delay = 0.0f) { Object::Destroy(object, delay); }
 template <class T>
-inline void Destroy(const Handle<T>& handle, float delay = 0.0f) { Object::Destroy(handle, delay); }
+inline void Destroy(const Handle<T>& handle, float delay = 0.0f) {
+  Object::Destroy(handle, delay);
+}
 GameObject* Instantiate(const Template& tmpl, const Vector3& position, float rotationZ, Transform* parent = nullptr);
 GameObject* Instantiate(const Template& tmpl, Transform* parent = nullptr);
 GameObject* Instantiate(const Template& tmpl, const Vector3& position);
 inline void DontDestroyOnLoad(GameObject* object) { Object::DontDestroyOnLoad(object); }
 template <class T>
-std::vector<T*> FindObjectsOfType(bool includeInactive = false) { return Object::FindObjectsOfType<T>(includeInactive); }
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+  return Object::FindObjectsOfType<T>(includeInactive);
+}
 template <class T>
-T* FindObjectOfType(bool includeInactive = false) { return Object::FindObjectOfType<T>(includeInactive); }
+T* FindObjectOfType(bool includeInactive = false) {
+  return Object::FindObjectOfType<T>(includeInactive);
+}
 
 }  // namespace engine

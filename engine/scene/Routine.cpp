@@ -33,9 +33,7 @@ std::suspend_always Routine::promise_type::await_transform(WaitForFrames w) {
   return {};
 }
 
-std::suspend_always Routine::promise_type::await_transform(NextFrame) {
-  return await_transform(WaitForFrames{1});
-}
+std::suspend_always Routine::promise_type::await_transform(NextFrame) { return await_transform(WaitForFrames{1}); }
 
 std::suspend_always Routine::promise_type::await_transform(WaitUntil w) {
   wait = Wait{};

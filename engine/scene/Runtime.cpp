@@ -4,8 +4,8 @@
 
 #include "engine/base/EngineReport.h"
 #include "engine/base/Time.h"
-#include "engine/scene/internal/World.h"
 #include "engine/physics/internal/PhysicsWorld.h"
+#include "engine/scene/internal/World.h"
 
 namespace engine {
 

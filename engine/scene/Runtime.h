@@ -7,14 +7,14 @@ namespace engine {
 // The phases of one frame, in the order StepFrame runs them. Input is
 // applied by the host before StepFrame; drawing happens after it.
 enum class FramePhase {
-  Start,      // Start of components that have not started yet (repeated for ones made meanwhile)
-  Update,     // Update of every started, enabled, active component, in creation order
-  Scheduled,  // delayed calls (Invoke), then routines
-  LateUpdate, // LateUpdate, in creation order; then Start of components made since the start phase
-  Physics,    // one fixed physics step of the frame's dt
-  Contacts,   // trigger and collision hooks gathered in that step, in a stable order
-  Destroy,    // deferred destroys (also those asked for during this phase)
-  SceneLoad,  // a scene asked for with SceneManager::LoadScene
+  Start,       // Start of components that have not started yet (repeated for ones made meanwhile)
+  Update,      // Update of every started, enabled, active component, in creation order
+  Scheduled,   // delayed calls (Invoke), then routines
+  LateUpdate,  // LateUpdate, in creation order; then Start of components made since the start phase
+  Physics,     // one fixed physics step of the frame's dt
+  Contacts,    // trigger and collision hooks gathered in that step, in a stable order
+  Destroy,     // deferred destroys (also those asked for during this phase)
+  SceneLoad,   // a scene asked for with SceneManager::LoadScene
 };
 
 // Runs the engine frame by frame. Everything is single-threaded.

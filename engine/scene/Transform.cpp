@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/base/EngineReport.h"
-#include "engine/scene/GameObject.h"
 #include "engine/base/Mathf.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/internal/World.h"
 
 namespace engine {
@@ -15,10 +15,26 @@ namespace {
 // turned by 90 or 180 degrees keep exact axes.
 void SinCosDeg(float degrees, float& s, float& c) {
   const float a = Mathf::NormalizeAngle(degrees);
-  if (a == 0.0f) { s = 0.0f; c = 1.0f; return; }
-  if (a == 90.0f) { s = 1.0f; c = 0.0f; return; }
-  if (a == 180.0f) { s = 0.0f; c = -1.0f; return; }
-  if (a == 270.0f) { s = -1.0f; c = 0.0f; return; }
+  if (a == 0.0f) {
+    s = 0.0f;
+    c = 1.0f;
+    return;
+  }
+  if (a == 90.0f) {
+    s = 1.0f;
+    c = 0.0f;
+    return;
+  }
+  if (a == 180.0f) {
+    s = 0.0f;
+    c = -1.0f;
+    return;
+  }
+  if (a == 270.0f) {
+    s = -1.0f;
+    c = 0.0f;
+    return;
+  }
   const float r = a * Mathf::Deg2Rad;
   s = std::sin(r);
   c = std::cos(r);

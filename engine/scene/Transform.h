@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/Component.h"
 #include "engine/base/Vector3.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 

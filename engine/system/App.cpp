@@ -36,25 +36,44 @@ std::string Lower(std::string_view text) {
 
 const char* ToString(SystemLanguage language) {
   switch (language) {
-    case SystemLanguage::Unknown: return "Unknown";
-    case SystemLanguage::English: return "English";
-    case SystemLanguage::Japanese: return "Japanese";
-    case SystemLanguage::German: return "German";
-    case SystemLanguage::Russian: return "Russian";
-    case SystemLanguage::Ukrainian: return "Ukrainian";
-    case SystemLanguage::Spanish: return "Spanish";
-    case SystemLanguage::French: return "French";
-    case SystemLanguage::Italian: return "Italian";
-    case SystemLanguage::Portuguese: return "Portuguese";
-    case SystemLanguage::Korean: return "Korean";
-    case SystemLanguage::Chinese: return "Chinese";
-    case SystemLanguage::ChineseSimplified: return "ChineseSimplified";
-    case SystemLanguage::ChineseTraditional: return "ChineseTraditional";
-    case SystemLanguage::Dutch: return "Dutch";
-    case SystemLanguage::Polish: return "Polish";
-    case SystemLanguage::Swedish: return "Swedish";
-    case SystemLanguage::Turkish: return "Turkish";
-    case SystemLanguage::Arabic: return "Arabic";
+    case SystemLanguage::Unknown:
+      return "Unknown";
+    case SystemLanguage::English:
+      return "English";
+    case SystemLanguage::Japanese:
+      return "Japanese";
+    case SystemLanguage::German:
+      return "German";
+    case SystemLanguage::Russian:
+      return "Russian";
+    case SystemLanguage::Ukrainian:
+      return "Ukrainian";
+    case SystemLanguage::Spanish:
+      return "Spanish";
+    case SystemLanguage::French:
+      return "French";
+    case SystemLanguage::Italian:
+      return "Italian";
+    case SystemLanguage::Portuguese:
+      return "Portuguese";
+    case SystemLanguage::Korean:
+      return "Korean";
+    case SystemLanguage::Chinese:
+      return "Chinese";
+    case SystemLanguage::ChineseSimplified:
+      return "ChineseSimplified";
+    case SystemLanguage::ChineseTraditional:
+      return "ChineseTraditional";
+    case SystemLanguage::Dutch:
+      return "Dutch";
+    case SystemLanguage::Polish:
+      return "Polish";
+    case SystemLanguage::Swedish:
+      return "Swedish";
+    case SystemLanguage::Turkish:
+      return "Turkish";
+    case SystemLanguage::Arabic:
+      return "Arabic";
   }
   return "Unknown";
 }
@@ -70,14 +89,11 @@ SystemLanguage App::LanguageOfLocale(std::string_view locale) {
     SystemLanguage language;
   };
   static const Entry kTable[] = {
-      {"en", SystemLanguage::English},    {"ja", SystemLanguage::Japanese},
-      {"de", SystemLanguage::German},     {"ru", SystemLanguage::Russian},
-      {"uk", SystemLanguage::Ukrainian},  {"es", SystemLanguage::Spanish},
-      {"fr", SystemLanguage::French},     {"it", SystemLanguage::Italian},
-      {"pt", SystemLanguage::Portuguese}, {"ko", SystemLanguage::Korean},
-      {"nl", SystemLanguage::Dutch},      {"pl", SystemLanguage::Polish},
-      {"sv", SystemLanguage::Swedish},    {"tr", SystemLanguage::Turkish},
-      {"ar", SystemLanguage::Arabic},
+      {"en", SystemLanguage::English}, {"ja", SystemLanguage::Japanese},  {"de", SystemLanguage::German},
+      {"ru", SystemLanguage::Russian}, {"uk", SystemLanguage::Ukrainian}, {"es", SystemLanguage::Spanish},
+      {"fr", SystemLanguage::French},  {"it", SystemLanguage::Italian},   {"pt", SystemLanguage::Portuguese},
+      {"ko", SystemLanguage::Korean},  {"nl", SystemLanguage::Dutch},     {"pl", SystemLanguage::Polish},
+      {"sv", SystemLanguage::Swedish}, {"tr", SystemLanguage::Turkish},   {"ar", SystemLanguage::Arabic},
   };
   if (lang == "zh") {
     // Script first (zh-Hant, zh_Hans_CN), then the regions that write

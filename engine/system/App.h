@@ -23,7 +23,7 @@ enum class SystemLanguage {
   Italian,
   Portuguese,
   Korean,
-  Chinese,             // Chinese with no script or region given
+  Chinese,  // Chinese with no script or region given
   ChineseSimplified,
   ChineseTraditional,
   Dutch,

@@ -52,11 +52,20 @@ std::string EscapeKey(const std::string& key) {
   std::string out;
   for (char c : key) {
     switch (c) {
-      case '\\': out += "\\\\"; break;
-      case '\t': out += "\\t"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      default: out += c;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      default:
+        out += c;
     }
   }
   return out;
@@ -71,11 +80,20 @@ std::optional<std::string> UnescapeKey(std::string_view text) {
     }
     if (++i == text.size()) return std::nullopt;
     switch (text[i]) {
-      case '\\': out += '\\'; break;
-      case 't': out += '\t'; break;
-      case 'n': out += '\n'; break;
-      case 'r': out += '\r'; break;
-      default: return std::nullopt;
+      case '\\':
+        out += '\\';
+        break;
+      case 't':
+        out += '\t';
+        break;
+      case 'n':
+        out += '\n';
+        break;
+      case 'r':
+        out += '\r';
+        break;
+      default:
+        return std::nullopt;
     }
   }
   return out;
@@ -83,8 +101,7 @@ std::optional<std::string> UnescapeKey(std::string_view text) {
 
 std::string Serialize(const std::map<std::string, int>& values) {
   std::string body = std::string(kHeader) + "\n";
-  for (const auto& [key, value] : values)
-    body += EscapeKey(key) + "\t" + std::to_string(value) + "\n";
+  for (const auto& [key, value] : values) body += EscapeKey(key) + "\t" + std::to_string(value) + "\n";
   return body + kChecksumTag + Hex8(Crc32(body)) + "\n";
 }
 
@@ -154,8 +171,7 @@ std::string TempOf(const std::string& folder) { return MainPath(folder) + ".tmp"
 std::string DamagedOf(const std::string& folder) { return MainPath(folder) + ".damaged"; }
 
 // Read and check a store file: nullopt when missing, or damaged (reason set).
-std::optional<std::map<std::string, int>> ReadStore(const std::string& path, bool& exists,
-                                                     std::string& reason) {
+std::optional<std::map<std::string, int>> ReadStore(const std::string& path, bool& exists, std::string& reason) {
   const std::optional<std::string> bytes = platform::ReadLocalFile(path);
   exists = bytes.has_value();
   if (!bytes) return std::nullopt;
@@ -202,12 +218,10 @@ bool Prefs::Save() {
   bool exists = false;
   std::string reason;
   if (ReadStore(main, exists, reason)) {
-    if (!platform::RenameFile(main, BackupOf(s.folder)))
-      Log::Write("Prefs: could not keep a backup copy of " + main);
+    if (!platform::RenameFile(main, BackupOf(s.folder))) Log::Write("Prefs: could not keep a backup copy of " + main);
   } else if (exists) {
     const std::string damaged = DamagedOf(s.folder);
-    if (platform::RenameFile(main, damaged))
-      Log::Write("Prefs: kept the damaged file as " + damaged);
+    if (platform::RenameFile(main, damaged)) Log::Write("Prefs: kept the damaged file as " + damaged);
   }
   if (stop == SaveStop::AfterBackup) return false;
 
@@ -244,8 +258,7 @@ void Prefs::UseFolder(const std::string& folder) {
     s.values = std::move(*backupValues);
     Log::Write("Prefs: using the last good copy " + backup);
   } else {
-    Log::Write("Prefs: no good copy left (" + backup + ": " +
-               (backupExists ? backupReason : std::string("missing")) +
+    Log::Write("Prefs: no good copy left (" + backup + ": " + (backupExists ? backupReason : std::string("missing")) +
                "); starting with an empty store, the damaged file is kept");
   }
 }

@@ -51,9 +51,9 @@ class Prefs {
   // there; Save then returns false and the disk holds what it held at that
   // moment.
   enum class SaveStop {
-    HalfWayThroughTemp,   // half the temporary file written
-    BeforeReplace,        // temporary file complete, old file untouched
-    AfterBackup,          // old file moved to the backup, new one not yet in place
+    HalfWayThroughTemp,  // half the temporary file written
+    BeforeReplace,       // temporary file complete, old file untouched
+    AfterBackup,         // old file moved to the backup, new one not yet in place
   };
   static void StopNextSaveAt(SaveStop stop);
 

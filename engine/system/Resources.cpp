@@ -17,7 +17,7 @@ namespace engine {
 namespace {
 
 struct ResourceState {
-  std::string assetsDir;                     // from SetAssetsDir
+  std::string assetsDir;                          // from SetAssetsDir
   std::optional<std::vector<std::string>> roots;  // from SetRoots
 };
 

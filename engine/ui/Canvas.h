@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/Component.h"
 #include "engine/base/Rect.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 
@@ -19,7 +19,9 @@ class Canvas : public Component {
   int sortingOrder = 0;
 
   // The whole canvas in canvas space.
-  static constexpr Rect FullRect() { return {0, 0, static_cast<float>(kCanvasWidth), static_cast<float>(kCanvasHeight)}; }
+  static constexpr Rect FullRect() {
+    return {0, 0, static_cast<float>(kCanvasWidth), static_cast<float>(kCanvasHeight)};
+  }
 
  protected:
   std::string KindName() const override { return "Canvas"; }

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Sprite.h"
 #include "engine/scene/Handle.h"
 #include "engine/ui/Selectable.h"
-#include "engine/render/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiEvent.h"
 

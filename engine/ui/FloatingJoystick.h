@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/base/Vector2.h"
 #include "engine/scene/Handle.h"
 #include "engine/ui/PointerTarget.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/base/Vector2.h"
 
 namespace engine {
 

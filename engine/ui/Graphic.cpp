@@ -8,7 +8,7 @@ namespace engine {
 
 Color Graphic::DrawnColor() const {
   // The selectable that drives this graphic sits on the same object or above it.
-  for (GameObject* o = GetGameObject(); o; ) {
+  for (GameObject* o = GetGameObject(); o;) {
     for (const auto& c : o->GetAllComponents())  // in place: this runs for every graphic of every frame
       if (auto* s = dynamic_cast<Selectable*>(c.get()); s && s->IsEnabled() && s->GetTargetGraphic() == this)
         return color * s->CurrentTint();

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/render/internal/UiDrawer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/render/internal/UiDrawer.h"
 
 namespace engine {
 
@@ -71,8 +71,10 @@ void Image::Draw(UiDrawer& d) const {
         part.height = full.height * amount;
         if (fillOrigin != 1) part.y = full.height - part.height;
       }
-      if (s) d.DrawSpriteRegion(*s, part, r, c);
-      else d.FillRect(r, c);
+      if (s)
+        d.DrawSpriteRegion(*s, part, r, c);
+      else
+        d.FillRect(r, c);
       return;
     }
     case Type::Simple:
@@ -83,8 +85,10 @@ void Image::Draw(UiDrawer& d) const {
       }
       break;
   }
-  if (s) d.DrawSpriteRegion(*s, full, r, c);
-  else d.FillRect(r, c);
+  if (s)
+    d.DrawSpriteRegion(*s, full, r, c);
+  else
+    d.FillRect(r, c);
 }
 
 }  // namespace engine

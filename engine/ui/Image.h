@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/ui/Graphic.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 

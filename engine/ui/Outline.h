@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/base/Color.h"
-#include "engine/scene/Component.h"
 #include "engine/base/Vector2.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 

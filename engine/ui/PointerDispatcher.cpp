@@ -4,15 +4,15 @@
 #include <map>
 #include <optional>
 
-#include "engine/ui/Canvas.h"
+#include "engine/platform/Window.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Graphic.h"
 #include "engine/scene/Handle.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/PointerTarget.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/scene/Transform.h"
-#include "engine/platform/Window.h"
 
 namespace engine {
 
@@ -200,10 +200,18 @@ void PointerDispatcher::PointerUp(int fingerId, float x, float y) {
 
 void PointerDispatcher::Handle(const PointerInput& in) {
   switch (in.phase) {
-    case PointerPhase::Down: PointerDown(in.pointer, in.x, in.y); break;
-    case PointerPhase::Move: PointerMove(in.pointer, in.x, in.y); break;
-    case PointerPhase::Up: PointerUp(in.pointer, in.x, in.y); break;
-    case PointerPhase::Scroll: Scroll(in.x, in.y, in.scroll); break;
+    case PointerPhase::Down:
+      PointerDown(in.pointer, in.x, in.y);
+      break;
+    case PointerPhase::Move:
+      PointerMove(in.pointer, in.x, in.y);
+      break;
+    case PointerPhase::Up:
+      PointerUp(in.pointer, in.x, in.y);
+      break;
+    case PointerPhase::Scroll:
+      Scroll(in.x, in.y, in.scroll);
+      break;
   }
 }
 

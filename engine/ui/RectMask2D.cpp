@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/scene/Transform.h"
 
 namespace engine {
 

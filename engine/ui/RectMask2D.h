@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "engine/scene/Component.h"
 #include "engine/base/Rect.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 

@@ -1,13 +1,13 @@
 #include "engine/ui/RectTransform.h"
 
-#include "engine/ui/Canvas.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
 
-Rect RectTransform::Layout(const Rect& parent, Vector2 aMin, Vector2 aMax, Vector2 pivot,
-                           Vector2 anchoredPosition, Vector2 sizeDelta) {
+Rect RectTransform::Layout(const Rect& parent, Vector2 aMin, Vector2 aMax, Vector2 pivot, Vector2 anchoredPosition,
+                           Vector2 sizeDelta) {
   float minX = parent.x + aMin.x * parent.width, minY = parent.y + aMin.y * parent.height;
   float maxX = parent.x + aMax.x * parent.width, maxY = parent.y + aMax.y * parent.height;
   float w = maxX - minX + sizeDelta.x, h = maxY - minY + sizeDelta.y;
@@ -26,8 +26,7 @@ Rect RectTransform::GetParentRect() const {
 
 Rect RectTransform::GetWorldRect() const {
   Transform* parent = GetTransform()->GetParent();
-  bool rootCanvas = GetComponent<Canvas>() != nullptr &&
-                    (!parent || parent->GetComponentInParent<Canvas>() == nullptr);
+  bool rootCanvas = GetComponent<Canvas>() != nullptr && (!parent || parent->GetComponentInParent<Canvas>() == nullptr);
   if (rootCanvas) return Canvas::FullRect();
   return Layout(GetParentRect(), anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta);
 }
@@ -47,9 +46,7 @@ Vector2 RectTransform::GetLocalPosition() const {
   return {px - (parent.x + parentPivot.x * parent.width), py - (parent.y + parentPivot.y * parent.height)};
 }
 
-void RectTransform::SetLocalPosition(const Vector2& position) {
-  anchoredPosition += position - GetLocalPosition();
-}
+void RectTransform::SetLocalPosition(const Vector2& position) { anchoredPosition += position - GetLocalPosition(); }
 
 void RectTransform::SetSize(const Vector2& size) {
   Rect parent = GetParentRect();

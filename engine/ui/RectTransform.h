@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/scene/Component.h"
 #include "engine/base/Rect.h"
 #include "engine/base/Vector2.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 
@@ -39,8 +39,8 @@ class RectTransform : public Component {
   void SetSize(const Vector2& size);
 
   // Pure layout maths: the rectangle of an element with these settings inside `parent`.
-  static Rect Layout(const Rect& parent, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot,
-                     Vector2 anchoredPosition, Vector2 sizeDelta);
+  static Rect Layout(const Rect& parent, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 anchoredPosition,
+                     Vector2 sizeDelta);
 
  protected:
   std::string KindName() const override { return "RectTransform"; }

@@ -27,12 +27,18 @@ void ScrollRect::Clamp() {
   Rect r = c->GetWorldRect();
   // Content smaller than the window stays at the window's top-left.
   float dx = 0, dy = 0;
-  if (r.width <= v.width) dx = v.x - r.x;
-  else if (r.x > v.x) dx = v.x - r.x;
-  else if (r.xMax() < v.xMax()) dx = v.xMax() - r.xMax();
-  if (r.height <= v.height) dy = v.yMax() - r.yMax();
-  else if (r.yMax() < v.yMax()) dy = v.yMax() - r.yMax();
-  else if (r.y > v.y) dy = v.y - r.y;
+  if (r.width <= v.width)
+    dx = v.x - r.x;
+  else if (r.x > v.x)
+    dx = v.x - r.x;
+  else if (r.xMax() < v.xMax())
+    dx = v.xMax() - r.xMax();
+  if (r.height <= v.height)
+    dy = v.yMax() - r.yMax();
+  else if (r.yMax() < v.yMax())
+    dy = v.yMax() - r.yMax();
+  else if (r.y > v.y)
+    dy = v.y - r.y;
   c->anchoredPosition += Vector2{dx, dy};
 }
 

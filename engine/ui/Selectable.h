@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/base/Color.h"
-#include "engine/ui/Graphic.h"
 #include "engine/scene/Handle.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/PointerTarget.h"
 
 namespace engine {

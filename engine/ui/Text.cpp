@@ -1,9 +1,9 @@
 #include "engine/ui/Text.h"
 
-#include "engine/ui/Font.h"
-#include "engine/scene/GameObject.h"
-#include "engine/ui/Outline.h"
 #include "engine/render/internal/UiDrawer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/Outline.h"
 
 namespace engine {
 

@@ -27,8 +27,8 @@ std::uint32_t CodePoint(std::string_view s, std::size_t i, std::size_t len) {
 
 // Scripts written without spaces: a line may break before any of their characters.
 bool BreaksAnywhere(std::uint32_t cp) {
-  return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xF900 && cp <= 0xFAFF) ||
-         (cp >= 0xFF00 && cp <= 0xFFEF) || (cp >= 0x20000 && cp <= 0x2FFFF);
+  return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFF00 && cp <= 0xFFEF) ||
+         (cp >= 0x20000 && cp <= 0x2FFFF);
 }
 
 // Pieces of a paragraph that stay together: a word with its trailing spaces, or one CJK character.
@@ -78,8 +78,8 @@ std::vector<std::string> Characters(const std::string& token) {
   return out;
 }
 
-std::vector<std::string> BreakLines(std::string_view text, float width, bool wrap, int size,
-                                    const TextMetrics& m, bool& brokeWord) {
+std::vector<std::string> BreakLines(std::string_view text, float width, bool wrap, int size, const TextMetrics& m,
+                                    bool& brokeWord) {
   brokeWord = false;
   std::vector<std::string> lines;
   std::size_t start = 0;
@@ -122,8 +122,8 @@ std::vector<std::string> BreakLines(std::string_view text, float width, bool wra
   return lines;
 }
 
-TextLayoutResult LayoutAt(std::string_view text, float width, float height, int size,
-                          const TextLayoutSettings& s, const TextMetrics& m) {
+TextLayoutResult LayoutAt(std::string_view text, float width, float height, int size, const TextLayoutSettings& s,
+                          const TextMetrics& m) {
   TextLayoutResult r;
   r.fontSize = size;
   r.lineHeight = m.lineHeight(size) * s.lineSpacing;
@@ -160,8 +160,8 @@ TextMetrics TextMetrics::Default() {
           [](int size) { return Font::LineHeight(size); }};
 }
 
-TextLayoutResult LayoutText(std::string_view text, float width, float height,
-                            const TextLayoutSettings& settings, const TextMetrics& metrics) {
+TextLayoutResult LayoutText(std::string_view text, float width, float height, const TextLayoutSettings& settings,
+                            const TextMetrics& metrics) {
   if (!settings.bestFit) return LayoutAt(text, width, height, std::max(1, settings.fontSize), settings, metrics);
   int lo = std::max(1, std::min(settings.bestFitMinSize, settings.bestFitMaxSize));
   int hi = std::max(lo, settings.bestFitMaxSize);

@@ -9,9 +9,15 @@ namespace engine {
 
 // Where text sits in its rectangle.
 enum class TextAnchor {
-  UpperLeft, UpperCenter, UpperRight,
-  MiddleLeft, MiddleCenter, MiddleRight,
-  LowerLeft, LowerCenter, LowerRight
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
 };
 
 // How a label lays its text out.
@@ -41,7 +47,7 @@ struct TextLayoutResult {
   int fontSize = 0;
   float lineHeight = 0.0f;
   std::vector<TextLine> lines;
-  float height = 0.0f;  // of all lines together
+  float height = 0.0f;     // of all lines together
   bool brokeWord = false;  // a word wider than the rectangle had to be cut
 };
 
@@ -54,7 +60,7 @@ struct TextMetrics {
 };
 
 // Lays out UTF-8 text (with '\n' line breaks) in a rectangle of the given size.
-TextLayoutResult LayoutText(std::string_view text, float width, float height,
-                            const TextLayoutSettings& settings, const TextMetrics& metrics);
+TextLayoutResult LayoutText(std::string_view text, float width, float height, const TextLayoutSettings& settings,
+                            const TextMetrics& metrics);
 
 }  // namespace engine

@@ -1,19 +1,19 @@
 #include "engine/ui/UiFactory.h"
 
+#include "engine/render/SpriteSheet.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/FloatingJoystick.h"
-#include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
-#include "engine/render/SpriteSheet.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "engine/scene/Transform.h"
 
 namespace engine {
 
@@ -132,8 +132,8 @@ Image* UiFactory::CreateImage(GameObject* parent, const std::string& name, const
   return img;
 }
 
-Text* UiFactory::CreateText(GameObject* parent, const std::string& name, const UiRect& rect,
-                            const std::string& text, int fontSize, TextAnchor alignment, Color color) {
+Text* UiFactory::CreateText(GameObject* parent, const std::string& name, const UiRect& rect, const std::string& text,
+                            int fontSize, TextAnchor alignment, Color color) {
   auto* t = CreateElement(parent, name, rect)->AddComponent<Text>();
   t->text = text;
   t->fontSize = fontSize;
@@ -236,12 +236,12 @@ Dropdown* UiFactory::CreateDropdown(GameObject* parent, const std::string& name,
   return d;
 }
 
-FloatingJoystick* UiFactory::CreateFloatingJoystick(GameObject* parent, const std::string& name,
-                                                    const UiRect& rect, float ringSize) {
+FloatingJoystick* UiFactory::CreateFloatingJoystick(GameObject* parent, const std::string& name, const UiRect& rect,
+                                                    float ringSize) {
   Image* area = CreateImage(parent, name, rect, nullptr, Color::Clear());
   GameObject* o = area->GetGameObject();
-  Image* ring = CreateImage(o, "Background", UiRect::Centered(0, 0, ringSize, ringSize), nullptr,
-                            Color(1, 1, 1, 0.35f));
+  Image* ring =
+      CreateImage(o, "Background", UiRect::Centered(0, 0, ringSize, ringSize), nullptr, Color(1, 1, 1, 0.35f));
   ring->raycastTarget = false;
   Dress(ring, Skin().joystickBase, Color(1, 1, 1, 0.6f));
   Image* knob = CreateImage(ring->GetGameObject(), "Handle", UiRect::Centered(0, 0, ringSize * 0.4f, ringSize * 0.4f),

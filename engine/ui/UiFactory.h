@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "engine/base/Color.h"
-#include "engine/scene/Handle.h"
-#include "engine/render/Sprite.h"
-#include "engine/ui/TextLayout.h"
 #include "engine/base/Vector2.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Handle.h"
+#include "engine/ui/TextLayout.h"
 
 namespace engine {
 
@@ -93,19 +93,18 @@ class UiFactory {
   // An element with only a RectTransform (a group to place other elements in).
   static GameObject* CreateElement(GameObject* parent, const std::string& name, const UiRect& rect);
   // A picture; without a sprite a plain rectangle of the colour.
-  static Image* CreateImage(GameObject* parent, const std::string& name, const UiRect& rect,
-                            SpritePtr sprite = nullptr, Color color = Color::White());
+  static Image* CreateImage(GameObject* parent, const std::string& name, const UiRect& rect, SpritePtr sprite = nullptr,
+                            Color color = Color::White());
   // A label.
-  static Text* CreateText(GameObject* parent, const std::string& name, const UiRect& rect,
-                          const std::string& text, int fontSize = 32,
-                          TextAnchor alignment = TextAnchor::MiddleCenter, Color color = Color::Black());
+  static Text* CreateText(GameObject* parent, const std::string& name, const UiRect& rect, const std::string& text,
+                          int fontSize = 32, TextAnchor alignment = TextAnchor::MiddleCenter,
+                          Color color = Color::Black());
   // A button with a background image and a label child "Text" (no label when `label` is empty).
-  static Button* CreateButton(GameObject* parent, const std::string& name, const UiRect& rect,
-                              const std::string& label, std::function<void()> onClick = {},
-                              SpritePtr background = nullptr);
+  static Button* CreateButton(GameObject* parent, const std::string& name, const UiRect& rect, const std::string& label,
+                              std::function<void()> onClick = {}, SpritePtr background = nullptr);
   // A toggle: a box, a check mark "Checkmark" shown while on, and a label "Label" on its right.
-  static Toggle* CreateToggle(GameObject* parent, const std::string& name, const UiRect& rect,
-                              const std::string& label, bool isOn = false);
+  static Toggle* CreateToggle(GameObject* parent, const std::string& name, const UiRect& rect, const std::string& label,
+                              bool isOn = false);
   // A horizontal slider or gauge: a background, a fill "Fill" and, when
   // interactable, a handle "Handle".
   static Slider* CreateSlider(GameObject* parent, const std::string& name, const UiRect& rect, float minValue,

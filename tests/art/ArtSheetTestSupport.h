@@ -10,18 +10,18 @@
 namespace arttest {
 
 struct SpriteRect {
-    std::string name;
-    int x = 0, y = 0, w = 0, h = 0;
-    float pivotX = 0.5f, pivotY = 0.5f;
+  std::string name;
+  int x = 0, y = 0, w = 0, h = 0;
+  float pivotX = 0.5f, pivotY = 0.5f;
 };
 
 struct LoadedSheet {
-    bool found = false;
-    float pixelsPerUnit = 0;
-    int pngWidth = 0, pngHeight = 0;
-    std::vector<SpriteRect> sprites;
-    // First sprite of that name, as the game's lookup takes it.
-    const SpriteRect* Find(const std::string& name) const;
+  bool found = false;
+  float pixelsPerUnit = 0;
+  int pngWidth = 0, pngHeight = 0;
+  std::vector<SpriteRect> sprites;
+  // First sprite of that name, as the game's lookup takes it.
+  const SpriteRect* Find(const std::string& name) const;
 };
 
 std::string GeneratedRoot();  // build/assets
@@ -36,10 +36,10 @@ std::vector<uint8_t> ReadBytes(const std::string& file);
 // "TANK_NUMBER_" line and the key that line names ("no tank", 0 or 999, is
 // left out). Friend tables of battlefields name the model number itself.
 struct PlacedTank {
-    std::string table;
-    std::string line;
-    int key = 0;
-    bool friendTable = false;
+  std::string table;
+  std::string line;
+  int key = 0;
+  bool friendTable = false;
 };
 // Every tank of assets/Text/Stageenemy, tables in file-name order; empty
 // when the folder is missing.

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <clocale>
-#include <locale>
 #include <cstdio>
+#include <locale>
 #include <set>
 #include <span>
 #include <stdexcept>
@@ -20,9 +20,9 @@
 
 // Reaches the catalogue's private debug dump.
 class PanzerDataManagerDumpAccess {
-public:
-    static void OutputDataLine(const PanzerData& d) { PanzerDataManager::OutputDataLine(d); }
-    static void OutputData(const PanzerData& d) { PanzerDataManager::OutputData(d); }
+ public:
+  static void OutputDataLine(const PanzerData& d) { PanzerDataManager::OutputDataLine(d); }
+  static void OutputData(const PanzerData& d) { PanzerDataManager::OutputData(d); }
 };
 
 namespace {
@@ -32,18 +32,18 @@ using CountryType = InheritData::CountryType;
 // One row of a player list as the shop sees it, in display order: number,
 // shop window, price, maker and (for a Lock row) the strengthening price.
 struct PlayerCase {
-    int number;
-    int tecLvl;
-    int tecLvlLow;
-    int price;
-    const char* maker;
-    int strengthenPrice;  // 0: not a Lock row
+  int number;
+  int tecLvl;
+  int tecLvlLow;
+  int price;
+  const char* maker;
+  int strengthenPrice;  // 0: not a Lock row
 };
 
 // An enemy or friend row: number and price.
 struct FieldCase {
-    int number;
-    int price;
+  int number;
+  int price;
 };
 
 // clang-format off
@@ -224,563 +224,553 @@ const FieldCase kUsaOwn[] = {{61, 7500}, {62, 13500}, {28, 17500}, {201, 7500}, 
 // clang-format on
 
 std::string ThreeDigits(int number) {
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "%03d", number);
-    return buf;
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "%03d", number);
+  return buf;
 }
 
 // A language table that names every tank after its number.
 std::string NamesTable() {
-    std::string table = "COUNTRY_CZECH\tCountry Czech\nCOUNTRY_GERMANY\tCountry Germany\n"
-                        "COUNTRY_USA\tCountry USA\nCOUNTRY_UK\tCountry UK\nCOUNTRY_USSR\tCountry USSR\n";
-    for (int n = 1; n <= 999; ++n) {
-        table += "PANZER_NAME_" + ThreeDigits(n) + "\tName " + ThreeDigits(n) + "\n";
-        table += "PANZER_ABBREVIATION_" + ThreeDigits(n) + "\tAbbr " + ThreeDigits(n) + "\n";
-    }
-    return table;
+  std::string table =
+      "COUNTRY_CZECH\tCountry Czech\nCOUNTRY_GERMANY\tCountry Germany\n"
+      "COUNTRY_USA\tCountry USA\nCOUNTRY_UK\tCountry UK\nCOUNTRY_USSR\tCountry USSR\n";
+  for (int n = 1; n <= 999; ++n) {
+    table += "PANZER_NAME_" + ThreeDigits(n) + "\tName " + ThreeDigits(n) + "\n";
+    table += "PANZER_ABBREVIATION_" + ThreeDigits(n) + "\tAbbr " + ThreeDigits(n) + "\n";
+  }
+  return table;
 }
 
 class PanzerCatalogue : public testing::Test {
-protected:
-    void SetUp() override {
-        engine::Log::Reset();
-        engine::Log::SetEcho(false);
-        TextManager::Reset();
-        UserStaticData::Reset();
-        PanzerDataManager::Reset();
-        static const std::string table = NamesTable();
-        TextManager::LoadTable(table);
-    }
-    void TearDown() override {
-        PanzerDataManager::Reset();
-        TextManager::Reset();
-        UserStaticData::Reset();
-        engine::Log::Reset();
-    }
+ protected:
+  void SetUp() override {
+    engine::Log::Reset();
+    engine::Log::SetEcho(false);
+    TextManager::Reset();
+    UserStaticData::Reset();
+    PanzerDataManager::Reset();
+    static const std::string table = NamesTable();
+    TextManager::LoadTable(table);
+  }
+  void TearDown() override {
+    PanzerDataManager::Reset();
+    TextManager::Reset();
+    UserStaticData::Reset();
+    engine::Log::Reset();
+  }
 
-    static void Build(CountryType country) {
-        UserStaticData::UseCountryType = country;
-        PanzerDataManager::PanzerDataSet();
-    }
+  static void Build(CountryType country) {
+    UserStaticData::UseCountryType = country;
+    PanzerDataManager::PanzerDataSet();
+  }
 
-    static std::vector<int> BuiltNumbers() {
-        std::vector<int> numbers;
-        for (const auto& row : *PanzerDataManager::pDataList) numbers.push_back(row->PanzerNumber);
-        return numbers;
-    }
+  static std::vector<int> BuiltNumbers() {
+    std::vector<int> numbers;
+    for (const auto& row : *PanzerDataManager::pDataList) numbers.push_back(row->PanzerNumber);
+    return numbers;
+  }
 };
 
 struct CountryCase {
-    CountryType country;
-    std::span<const PlayerCase> playerList;
-    std::vector<std::span<const FieldCase>> fieldSets;  // in build order
+  CountryType country;
+  std::span<const PlayerCase> playerList;
+  std::vector<std::span<const FieldCase>> fieldSets;  // in build order
 };
 
 std::vector<CountryCase> Countries() {
-    return {
-        {CountryType::Germany, kGermanList, {kAxisEnemy, kWestEnemy, kDeOwn, kMiddleEast}},
-        {CountryType::UK, kUkList, {kAliesEnemy, kWestEnemy, kUkOwn, kMiddleEast}},
-        {CountryType::USSR, kUssrList, {kAliesEnemy, kEastEnemy, kUssrOwn, kMiddleEast}},
-        {CountryType::USA, kUsaList, {kAliesEnemy, kWestEnemy, kUsaOwn, kMiddleEast}},
-    };
+  return {
+      {CountryType::Germany, kGermanList, {kAxisEnemy, kWestEnemy, kDeOwn, kMiddleEast}},
+      {CountryType::UK, kUkList, {kAliesEnemy, kWestEnemy, kUkOwn, kMiddleEast}},
+      {CountryType::USSR, kUssrList, {kAliesEnemy, kEastEnemy, kUssrOwn, kMiddleEast}},
+      {CountryType::USA, kUsaList, {kAliesEnemy, kWestEnemy, kUsaOwn, kMiddleEast}},
+  };
 }
 
 }  // namespace
 
 TEST_F(PanzerCatalogue, EachCountryBuildsItsRowsInOrder) {
-    const std::size_t expectedRows[] = {96, 102, 109, 102};
-    const std::size_t expectedPlayers[] = {35, 35, 40, 35};
-    int i = 0;
-    for (const CountryCase& c : Countries()) {
-        SCOPED_TRACE(static_cast<int>(c.country));
-        Build(c.country);
-        std::vector<int> expected;
-        for (const PlayerCase& p : c.playerList) expected.push_back(p.number);
-        EXPECT_EQ(PanzerDataManager::PlayerListNumbers(c.country), expected) << "the player list in display order";
-        for (auto set : c.fieldSets)
-            for (const FieldCase& f : set) expected.push_back(f.number);
+  const std::size_t expectedRows[] = {96, 102, 109, 102};
+  const std::size_t expectedPlayers[] = {35, 35, 40, 35};
+  int i = 0;
+  for (const CountryCase& c : Countries()) {
+    SCOPED_TRACE(static_cast<int>(c.country));
+    Build(c.country);
+    std::vector<int> expected;
+    for (const PlayerCase& p : c.playerList) expected.push_back(p.number);
+    EXPECT_EQ(PanzerDataManager::PlayerListNumbers(c.country), expected) << "the player list in display order";
+    for (auto set : c.fieldSets)
+      for (const FieldCase& f : set) expected.push_back(f.number);
 
-        EXPECT_EQ(BuiltNumbers(), expected);
-        EXPECT_EQ(PanzerDataManager::pDataList->size(), expectedRows[i]);
-        EXPECT_EQ(PanzerDataManager::pDataDic->size(), expectedRows[i]) << "numbers are unique";
-        EXPECT_EQ(PanzerDataManager::dispPzList->size(), expectedPlayers[i]);
-        for (const auto& row : *PanzerDataManager::pDataList)
-            EXPECT_EQ(PanzerDataManager::pDataDic->at(row->PanzerNumber), row);
-        EXPECT_EQ(PanzerDataManager::GetPanzerDataList(), PanzerDataManager::pDataList);
-        // The tools' walk over a country gives the same numbers without a build.
-        EXPECT_EQ(PanzerDataManager::CatalogueNumbers(c.country), expected);
-        ++i;
-    }
+    EXPECT_EQ(BuiltNumbers(), expected);
+    EXPECT_EQ(PanzerDataManager::pDataList->size(), expectedRows[i]);
+    EXPECT_EQ(PanzerDataManager::pDataDic->size(), expectedRows[i]) << "numbers are unique";
+    EXPECT_EQ(PanzerDataManager::dispPzList->size(), expectedPlayers[i]);
+    for (const auto& row : *PanzerDataManager::pDataList)
+      EXPECT_EQ(PanzerDataManager::pDataDic->at(row->PanzerNumber), row);
+    EXPECT_EQ(PanzerDataManager::GetPanzerDataList(), PanzerDataManager::pDataList);
+    // The tools' walk over a country gives the same numbers without a build.
+    EXPECT_EQ(PanzerDataManager::CatalogueNumbers(c.country), expected);
+    ++i;
+  }
 }
 
 TEST_F(PanzerCatalogue, GermanBuildBeginsWithThePlayerListAndEndsWithTheMiddleEast) {
-    Build(CountryType::Germany);
-    std::vector<int> numbers = BuiltNumbers();
-    ASSERT_EQ(numbers.size(), 96u);
-    EXPECT_EQ((std::vector<int>(numbers.begin(), numbers.begin() + 4)),
-              (std::vector<int>{1, 2, 28, 3}));
-    EXPECT_EQ(numbers[35], 101);
-    EXPECT_EQ(numbers.back(), 952);
+  Build(CountryType::Germany);
+  std::vector<int> numbers = BuiltNumbers();
+  ASSERT_EQ(numbers.size(), 96u);
+  EXPECT_EQ((std::vector<int>(numbers.begin(), numbers.begin() + 4)), (std::vector<int>{1, 2, 28, 3}));
+  EXPECT_EQ(numbers[35], 101);
+  EXPECT_EQ(numbers.back(), 952);
 }
 
 TEST_F(PanzerCatalogue, PlayerListsInDisplayOrderWithShopWindowsPricesAndMakers) {
-    for (const CountryCase& c : Countries()) {
-        Build(c.country);
-        int index = 1;
-        for (const PlayerCase& p : c.playerList) {
-            SCOPED_TRACE("tank " + std::to_string(p.number));
-            EXPECT_EQ(PanzerDataManager::GetPanzerNumberByIndex(index), p.number);
-            auto row = PanzerDataManager::GetPanzerData(p.number);
-            EXPECT_EQ(row->TecLvl, p.tecLvl);
-            EXPECT_EQ(row->TecLvlLow, p.tecLvlLow);
-            EXPECT_EQ(row->Price, p.price);
-            EXPECT_EQ(row->Country, std::string("Country ") + p.maker);
-            EXPECT_EQ(row->Lock, p.strengthenPrice != 0);
-            EXPECT_EQ(row->StrengthenPrice, p.strengthenPrice);
-            ++index;
-        }
-        EXPECT_THROW(PanzerDataManager::GetPanzerNumberByIndex(0), std::out_of_range);
-        EXPECT_THROW(PanzerDataManager::GetPanzerNumberByIndex(index), std::out_of_range);
+  for (const CountryCase& c : Countries()) {
+    Build(c.country);
+    int index = 1;
+    for (const PlayerCase& p : c.playerList) {
+      SCOPED_TRACE("tank " + std::to_string(p.number));
+      EXPECT_EQ(PanzerDataManager::GetPanzerNumberByIndex(index), p.number);
+      auto row = PanzerDataManager::GetPanzerData(p.number);
+      EXPECT_EQ(row->TecLvl, p.tecLvl);
+      EXPECT_EQ(row->TecLvlLow, p.tecLvlLow);
+      EXPECT_EQ(row->Price, p.price);
+      EXPECT_EQ(row->Country, std::string("Country ") + p.maker);
+      EXPECT_EQ(row->Lock, p.strengthenPrice != 0);
+      EXPECT_EQ(row->StrengthenPrice, p.strengthenPrice);
+      ++index;
     }
+    EXPECT_THROW(PanzerDataManager::GetPanzerNumberByIndex(0), std::out_of_range);
+    EXPECT_THROW(PanzerDataManager::GetPanzerNumberByIndex(index), std::out_of_range);
+  }
 }
 
 TEST_F(PanzerCatalogue, DisplayOrderIsNotNumberOrder) {
-    struct Case {
-        CountryType country;
-        int index;
-        int number;
-    };
-    const Case cases[] = {
-        {CountryType::Germany, 3, 28}, {CountryType::Germany, 35, 34},
-        {CountryType::UK, 34, 127},    {CountryType::UK, 35, 136},
-        {CountryType::USSR, 4, 226},   {CountryType::USA, 2, 317},
-    };
-    for (const Case& c : cases) {
-        Build(c.country);
-        EXPECT_EQ(PanzerDataManager::GetPanzerNumberByIndex(c.index), c.number);
-    }
-    Build(CountryType::UK);
-    EXPECT_THROW(PanzerDataManager::GetPanzerData(133), std::out_of_range);
+  struct Case {
+    CountryType country;
+    int index;
+    int number;
+  };
+  const Case cases[] = {
+      {CountryType::Germany, 3, 28}, {CountryType::Germany, 35, 34}, {CountryType::UK, 34, 127},
+      {CountryType::UK, 35, 136},    {CountryType::USSR, 4, 226},    {CountryType::USA, 2, 317},
+  };
+  for (const Case& c : cases) {
+    Build(c.country);
+    EXPECT_EQ(PanzerDataManager::GetPanzerNumberByIndex(c.index), c.number);
+  }
+  Build(CountryType::UK);
+  EXPECT_THROW(PanzerDataManager::GetPanzerData(133), std::out_of_range);
 }
 
 TEST_F(PanzerCatalogue, EnemyAndFriendRowsAreNeverOfferedAndNeverEvolve) {
-    for (const CountryCase& c : Countries()) {
-        Build(c.country);
-        std::set<int> playerNumbers;
-        for (const PlayerCase& p : c.playerList) playerNumbers.insert(p.number);
-        const auto& list = *PanzerDataManager::pDataList;
-        for (std::size_t k = c.playerList.size(); k < list.size(); ++k) {
-            const PanzerData& row = *list[k];
-            SCOPED_TRACE("tank " + std::to_string(row.PanzerNumber));
-            EXPECT_EQ(playerNumbers.count(row.PanzerNumber), 0u);
-            EXPECT_EQ(row.TecLvl, 999);
-            EXPECT_EQ(row.TecLvlLow, 0);
-            EXPECT_EQ(row.EvolveLevel, 999);
-            EXPECT_EQ(row.EvolvePanzerNumber, 0);
-            EXPECT_FALSE(row.Lock);
-        }
-        std::size_t k = c.playerList.size();
-        for (auto set : c.fieldSets)
-            for (const FieldCase& f : set) EXPECT_EQ(list[k++]->Price, f.price) << f.number;
+  for (const CountryCase& c : Countries()) {
+    Build(c.country);
+    std::set<int> playerNumbers;
+    for (const PlayerCase& p : c.playerList) playerNumbers.insert(p.number);
+    const auto& list = *PanzerDataManager::pDataList;
+    for (std::size_t k = c.playerList.size(); k < list.size(); ++k) {
+      const PanzerData& row = *list[k];
+      SCOPED_TRACE("tank " + std::to_string(row.PanzerNumber));
+      EXPECT_EQ(playerNumbers.count(row.PanzerNumber), 0u);
+      EXPECT_EQ(row.TecLvl, 999);
+      EXPECT_EQ(row.TecLvlLow, 0);
+      EXPECT_EQ(row.EvolveLevel, 999);
+      EXPECT_EQ(row.EvolvePanzerNumber, 0);
+      EXPECT_FALSE(row.Lock);
     }
+    std::size_t k = c.playerList.size();
+    for (auto set : c.fieldSets)
+      for (const FieldCase& f : set) EXPECT_EQ(list[k++]->Price, f.price) << f.number;
+  }
 }
 
 TEST_F(PanzerCatalogue, PriceDependsOnTheSet) {
-    Build(CountryType::Germany);
-    EXPECT_EQ(PanzerDataManager::GetPanzerData(202)->Price, 7000);
-    EXPECT_EQ(PanzerDataManager::PanzerDataBattleCreate(202).Point, 116);
-    Build(CountryType::USSR);
-    EXPECT_EQ(PanzerDataManager::GetPanzerData(202)->Price, 5000);
+  Build(CountryType::Germany);
+  EXPECT_EQ(PanzerDataManager::GetPanzerData(202)->Price, 7000);
+  EXPECT_EQ(PanzerDataManager::PanzerDataBattleCreate(202).Point, 116);
+  Build(CountryType::USSR);
+  EXPECT_EQ(PanzerDataManager::GetPanzerData(202)->Price, 5000);
 }
 
 TEST_F(PanzerCatalogue, EvolutionTargetsLevelsAndPrices) {
-    struct Evolution {
-        int source, level, target, price;
-    };
-    const std::vector<Evolution> germany = {
-        {2, 50, 14, 6750},    {28, 30, 3, 9750},   {3, 70, 4, 11250},   {4, 160, 18, 9300},
-        {5, 95, 6, 17700},    {6, 140, 7, 17700},  {7, 180, 8, 16500},  {9, 135, 10, 1000},
-        {15, 160, 18, 9300},  {16, 160, 17, 9300}, {20, 135, 21, 1000}};
-    const std::vector<Evolution> uk = {
-        {103, 70, 104, 12000},  {104, 90, 105, 12000},  {105, 120, 106, 1000},
-        {106, 200, 127, 15000}, {109, 185, 128, 30000}, {113, 130, 114, 14100},
-        {115, 110, 116, 11250}, {116, 150, 117, 3000},  {118, 130, 119, 1000},
-        {119, 150, 120, 3000},  {121, 110, 122, 14100}, {124, 140, 125, 11250},
-        {128, 220, 129, 31000}, {129, 235, 130, 33000}, {134, 210, 135, 55000}};
-    const std::vector<Evolution> ussr = {
-        {202, 80, 203, 2750},   {226, 60, 204, 9250},   {204, 120, 206, 11250},
-        {205, 120, 206, 11250}, {207, 185, 228, 27500}, {208, 40, 227, 12000},
-        {227, 60, 210, 13000},  {210, 80, 211, 18000},  {212, 110, 213, 30000},
-        {213, 130, 214, 3000},  {214, 235, 233, 3000},  {215, 235, 234, 3000},
-        {216, 140, 217, 11250}, {217, 150, 218, 12750}, {220, 145, 221, 3000},
-        {222, 220, 239, 3000},  {228, 200, 229, 28000}, {229, 230, 230, 30000},
-        {237, 225, 238, 60000}};
-    const std::vector<Evolution> usa = {
-        {303, 145, 304, 14100}, {305, 110, 306, 11250}, {306, 150, 307, 3000},
-        {308, 120, 309, 11250}, {309, 150, 310, 3000},  {311, 150, 312, 21000},
-        {318, 185, 327, 3000},  {314, 175, 321, 11750}, {315, 125, 319, 11750},
-        {327, 200, 328, 29000}, {329, 220, 330, 30000}, {330, 235, 331, 33000},
-        {331, 246, 332, 33000}, {333, 200, 334, 80000}};
-    const std::pair<CountryType, const std::vector<Evolution>*> countries[] = {
-        {CountryType::Germany, &germany}, {CountryType::UK, &uk},
-        {CountryType::USSR, &ussr},       {CountryType::USA, &usa}};
+  struct Evolution {
+    int source, level, target, price;
+  };
+  const std::vector<Evolution> germany = {{2, 50, 14, 6750},   {28, 30, 3, 9750},  {3, 70, 4, 11250},
+                                          {4, 160, 18, 9300},  {5, 95, 6, 17700},  {6, 140, 7, 17700},
+                                          {7, 180, 8, 16500},  {9, 135, 10, 1000}, {15, 160, 18, 9300},
+                                          {16, 160, 17, 9300}, {20, 135, 21, 1000}};
+  const std::vector<Evolution> uk = {{103, 70, 104, 12000},  {104, 90, 105, 12000},  {105, 120, 106, 1000},
+                                     {106, 200, 127, 15000}, {109, 185, 128, 30000}, {113, 130, 114, 14100},
+                                     {115, 110, 116, 11250}, {116, 150, 117, 3000},  {118, 130, 119, 1000},
+                                     {119, 150, 120, 3000},  {121, 110, 122, 14100}, {124, 140, 125, 11250},
+                                     {128, 220, 129, 31000}, {129, 235, 130, 33000}, {134, 210, 135, 55000}};
+  const std::vector<Evolution> ussr = {
+      {202, 80, 203, 2750},   {226, 60, 204, 9250},   {204, 120, 206, 11250}, {205, 120, 206, 11250},
+      {207, 185, 228, 27500}, {208, 40, 227, 12000},  {227, 60, 210, 13000},  {210, 80, 211, 18000},
+      {212, 110, 213, 30000}, {213, 130, 214, 3000},  {214, 235, 233, 3000},  {215, 235, 234, 3000},
+      {216, 140, 217, 11250}, {217, 150, 218, 12750}, {220, 145, 221, 3000},  {222, 220, 239, 3000},
+      {228, 200, 229, 28000}, {229, 230, 230, 30000}, {237, 225, 238, 60000}};
+  const std::vector<Evolution> usa = {{303, 145, 304, 14100}, {305, 110, 306, 11250}, {306, 150, 307, 3000},
+                                      {308, 120, 309, 11250}, {309, 150, 310, 3000},  {311, 150, 312, 21000},
+                                      {318, 185, 327, 3000},  {314, 175, 321, 11750}, {315, 125, 319, 11750},
+                                      {327, 200, 328, 29000}, {329, 220, 330, 30000}, {330, 235, 331, 33000},
+                                      {331, 246, 332, 33000}, {333, 200, 334, 80000}};
+  const std::pair<CountryType, const std::vector<Evolution>*> countries[] = {
+      {CountryType::Germany, &germany}, {CountryType::UK, &uk}, {CountryType::USSR, &ussr}, {CountryType::USA, &usa}};
 
-    for (const auto& [country, evolutions] : countries) {
-        Build(country);
-        std::set<int> sources, targets;
-        for (const Evolution& e : *evolutions) {
-            SCOPED_TRACE(std::to_string(e.source) + " -> " + std::to_string(e.target));
-            EXPECT_EQ(PanzerDataManager::GetEvolvePanzerNumber(e.source), e.target);
-            EXPECT_EQ(PanzerDataManager::GetPanzerData(e.source)->EvolveLevel, e.level);
-            EXPECT_EQ(PanzerDataManager::GetPanzerData(e.target)->EvolvePrice, e.price);
-            sources.insert(e.source);
-            targets.insert(e.target);
-        }
-        // Every other player row neither evolves nor is paid for as a target.
-        for (int index = 1; index <= static_cast<int>(PanzerDataManager::dispPzList->size()); ++index) {
-            auto row = PanzerDataManager::GetPanzerData(PanzerDataManager::GetPanzerNumberByIndex(index));
-            SCOPED_TRACE("tank " + std::to_string(row->PanzerNumber));
-            if (!sources.count(row->PanzerNumber)) {
-                EXPECT_EQ(row->EvolveLevel, 999);
-                EXPECT_EQ(row->EvolvePanzerNumber, 0);
-            }
-            if (!targets.count(row->PanzerNumber)) {
-                EXPECT_EQ(row->EvolvePrice, 0);
-            }
-        }
+  for (const auto& [country, evolutions] : countries) {
+    Build(country);
+    std::set<int> sources, targets;
+    for (const Evolution& e : *evolutions) {
+      SCOPED_TRACE(std::to_string(e.source) + " -> " + std::to_string(e.target));
+      EXPECT_EQ(PanzerDataManager::GetEvolvePanzerNumber(e.source), e.target);
+      EXPECT_EQ(PanzerDataManager::GetPanzerData(e.source)->EvolveLevel, e.level);
+      EXPECT_EQ(PanzerDataManager::GetPanzerData(e.target)->EvolvePrice, e.price);
+      sources.insert(e.source);
+      targets.insert(e.target);
     }
+    // Every other player row neither evolves nor is paid for as a target.
+    for (int index = 1; index <= static_cast<int>(PanzerDataManager::dispPzList->size()); ++index) {
+      auto row = PanzerDataManager::GetPanzerData(PanzerDataManager::GetPanzerNumberByIndex(index));
+      SCOPED_TRACE("tank " + std::to_string(row->PanzerNumber));
+      if (!sources.count(row->PanzerNumber)) {
+        EXPECT_EQ(row->EvolveLevel, 999);
+        EXPECT_EQ(row->EvolvePanzerNumber, 0);
+      }
+      if (!targets.count(row->PanzerNumber)) {
+        EXPECT_EQ(row->EvolvePrice, 0);
+      }
+    }
+  }
 }
 
 TEST_F(PanzerCatalogue, LockRowsArePricedForStrengtheningApart) {
-    std::set<int> lockRows;
-    for (const CountryCase& c : Countries()) {
-        Build(c.country);
-        for (const auto& row : *PanzerDataManager::pDataList)
-            if (row->Lock) lockRows.insert(row->PanzerNumber);
-    }
-    EXPECT_EQ(lockRows, (std::set<int>{24, 25, 26, 27, 35, 126, 134, 135, 224, 225, 235, 236, 237,
-                                       238, 323, 324, 325, 334, 335}));
-    Build(CountryType::Germany);
-    auto row24 = PanzerDataManager::GetPanzerData(24);
-    EXPECT_EQ(row24->Price, 0);
-    EXPECT_EQ(row24->StrengthenPrice / 5, 18000) << "a strengthening step costs a fifth";
+  std::set<int> lockRows;
+  for (const CountryCase& c : Countries()) {
+    Build(c.country);
+    for (const auto& row : *PanzerDataManager::pDataList)
+      if (row->Lock) lockRows.insert(row->PanzerNumber);
+  }
+  EXPECT_EQ(lockRows,
+            (std::set<int>{24, 25, 26, 27, 35, 126, 134, 135, 224, 225, 235, 236, 237, 238, 323, 324, 325, 334, 335}));
+  Build(CountryType::Germany);
+  auto row24 = PanzerDataManager::GetPanzerData(24);
+  EXPECT_EQ(row24->Price, 0);
+  EXPECT_EQ(row24->StrengthenPrice / 5, 18000) << "a strengthening step costs a fifth";
 }
 
 TEST_F(PanzerCatalogue, NamesFollowTheNumberAndStatisticsComeFromTheBaseTable) {
-    for (const CountryCase& c : Countries()) {
-        Build(c.country);
-        for (const auto& row : *PanzerDataManager::pDataList) {
-            SCOPED_TRACE("tank " + std::to_string(row->PanzerNumber));
-            EXPECT_EQ(row->PanzerName, "Name " + ThreeDigits(row->PanzerNumber));
-            EXPECT_EQ(row->Abbreviation, "Abbr " + ThreeDigits(row->PanzerNumber));
-            EXPECT_TRUE(row->Description.empty());
-            PanzerData base;
-            base.PanzerNumber = row->PanzerNumber;
-            PanzerDataManager::PanzerDataSetOrigin(base);
-            EXPECT_EQ(row->MaxHP, base.MaxHP);
-            EXPECT_EQ(row->FwSpeed, base.FwSpeed);
-            EXPECT_EQ(row->BkSpeed, base.BkSpeed);
-            EXPECT_EQ(row->MainGun, base.MainGun);
-            EXPECT_EQ(row->Limited, base.Limited);
-            EXPECT_EQ(row->MaxSpLvl, 2);
-        }
+  for (const CountryCase& c : Countries()) {
+    Build(c.country);
+    for (const auto& row : *PanzerDataManager::pDataList) {
+      SCOPED_TRACE("tank " + std::to_string(row->PanzerNumber));
+      EXPECT_EQ(row->PanzerName, "Name " + ThreeDigits(row->PanzerNumber));
+      EXPECT_EQ(row->Abbreviation, "Abbr " + ThreeDigits(row->PanzerNumber));
+      EXPECT_TRUE(row->Description.empty());
+      PanzerData base;
+      base.PanzerNumber = row->PanzerNumber;
+      PanzerDataManager::PanzerDataSetOrigin(base);
+      EXPECT_EQ(row->MaxHP, base.MaxHP);
+      EXPECT_EQ(row->FwSpeed, base.FwSpeed);
+      EXPECT_EQ(row->BkSpeed, base.BkSpeed);
+      EXPECT_EQ(row->MainGun, base.MainGun);
+      EXPECT_EQ(row->Limited, base.Limited);
+      EXPECT_EQ(row->MaxSpLvl, 2);
     }
-    EXPECT_FALSE(engine::Log::Contains("error key")) << "every name key exists";
+  }
+  EXPECT_FALSE(engine::Log::Contains("error key")) << "every name key exists";
 }
 
 TEST_F(PanzerCatalogue, NoCatalogueOutsideThePlayableCountries) {
-    EXPECT_THROW(PanzerDataManager::GetPanzerData(1), std::out_of_range) << "before the first build";
+  EXPECT_THROW(PanzerDataManager::GetPanzerData(1), std::out_of_range) << "before the first build";
+  EXPECT_THROW(PanzerDataManager::GetPanzerNumberByIndex(1), std::out_of_range);
+  EXPECT_EQ(PanzerDataManager::GetPanzerDataList(), nullptr);
+  for (CountryType country : {CountryType::France, CountryType::ISR}) {
+    Build(country);
+    EXPECT_TRUE(PanzerDataManager::pDataList->empty());
+    EXPECT_TRUE(PanzerDataManager::pDataDic->empty());
+    EXPECT_TRUE(PanzerDataManager::dispPzList->empty());
+    EXPECT_THROW(PanzerDataManager::GetPanzerData(1), std::out_of_range);
+    EXPECT_THROW(PanzerDataManager::GetEvolvePanzerNumber(1), std::out_of_range);
+    EXPECT_THROW(PanzerDataManager::PanzerDataBattleCreate(1), std::out_of_range);
+    EXPECT_THROW(PanzerDataManager::GetPanzerSpacEditString(UserPanzerCustomData{}), std::out_of_range);
     EXPECT_THROW(PanzerDataManager::GetPanzerNumberByIndex(1), std::out_of_range);
-    EXPECT_EQ(PanzerDataManager::GetPanzerDataList(), nullptr);
-    for (CountryType country : {CountryType::France, CountryType::ISR}) {
-        Build(country);
-        EXPECT_TRUE(PanzerDataManager::pDataList->empty());
-        EXPECT_TRUE(PanzerDataManager::pDataDic->empty());
-        EXPECT_TRUE(PanzerDataManager::dispPzList->empty());
-        EXPECT_THROW(PanzerDataManager::GetPanzerData(1), std::out_of_range);
-        EXPECT_THROW(PanzerDataManager::GetEvolvePanzerNumber(1), std::out_of_range);
-        EXPECT_THROW(PanzerDataManager::PanzerDataBattleCreate(1), std::out_of_range);
-        EXPECT_THROW(PanzerDataManager::GetPanzerSpacEditString(UserPanzerCustomData{}), std::out_of_range);
-        EXPECT_THROW(PanzerDataManager::GetPanzerNumberByIndex(1), std::out_of_range);
-        EXPECT_TRUE(PanzerDataManager::CatalogueNumbers(country).empty());
-        EXPECT_TRUE(PanzerDataManager::PlayerListNumbers(country).empty());
-    }
+    EXPECT_TRUE(PanzerDataManager::CatalogueNumbers(country).empty());
+    EXPECT_TRUE(PanzerDataManager::PlayerListNumbers(country).empty());
+  }
 }
 
 TEST_F(PanzerCatalogue, RebuildStartsFromEmptyCollections) {
-    Build(CountryType::Germany);
-    auto heldRow = PanzerDataManager::GetPanzerData(3);
-    Build(CountryType::Germany);
-    EXPECT_EQ(PanzerDataManager::pDataList->size(), 96u);
-    EXPECT_EQ(PanzerDataManager::dispPzList->size(), 35u);
-    EXPECT_NE(PanzerDataManager::GetPanzerData(3), heldRow) << "the rebuild made new rows";
-    EXPECT_EQ(heldRow->MaxHP, 120) << "a row held from before stays readable";
+  Build(CountryType::Germany);
+  auto heldRow = PanzerDataManager::GetPanzerData(3);
+  Build(CountryType::Germany);
+  EXPECT_EQ(PanzerDataManager::pDataList->size(), 96u);
+  EXPECT_EQ(PanzerDataManager::dispPzList->size(), 35u);
+  EXPECT_NE(PanzerDataManager::GetPanzerData(3), heldRow) << "the rebuild made new rows";
+  EXPECT_EQ(heldRow->MaxHP, 120) << "a row held from before stays readable";
 
-    Build(CountryType::USSR);
-    EXPECT_EQ(PanzerDataManager::pDataList->size(), 109u);
-    EXPECT_THROW(PanzerDataManager::GetPanzerData(35), std::out_of_range);
+  Build(CountryType::USSR);
+  EXPECT_EQ(PanzerDataManager::pDataList->size(), 109u);
+  EXPECT_THROW(PanzerDataManager::GetPanzerData(35), std::out_of_range);
 }
 
 TEST_F(PanzerCatalogue, BattleRecordCopiesTheRowAndScoresAFraction) {
-    struct Case {
-        CountryType country;
-        int number;
-        int point;
-    };
-    const Case cases[] = {
-        {CountryType::Germany, 1, 125},   // priced 7500
-        {CountryType::Germany, 2, 225},   // priced 13500
-        {CountryType::Germany, 3, 325},   // priced 19500
-        {CountryType::Germany, 24, 0},    // priced 0
-        {CountryType::Germany, 264, 166}, // an APC worth 10000
-        {CountryType::USA, 334, 2666},    // 160000 / 60 truncates
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE("tank " + std::to_string(c.number));
-        Build(c.country);
-        const PanzerData& row = *PanzerDataManager::GetPanzerData(c.number);
-        PanzerDataBattle b = PanzerDataManager::PanzerDataBattleCreate(c.number);
-        EXPECT_EQ(b.Point, c.point);
-        EXPECT_EQ(b.NowHP, 0);
-        EXPECT_EQ(b.NowBulletNum, 0);
-        EXPECT_EQ(b.PanzerNumber, row.PanzerNumber);
-        EXPECT_EQ(b.Abbreviation, row.Abbreviation);
-        EXPECT_EQ(b.PanzerType, row.PanzerType);
-        EXPECT_EQ(b.MaxSpLvl, row.MaxSpLvl);
-        EXPECT_EQ(b.MaxHP, row.MaxHP);
-        EXPECT_EQ(b.LoadTime, row.LoadTime);
-        EXPECT_EQ(b.MaxBulletNum, row.MaxBulletNum);
-        EXPECT_EQ(b.BehaviorTime, row.BehaviorTime);
-        EXPECT_EQ(b.EquipStabilizer, row.EquipStabilizer);
-        EXPECT_EQ(b.ShootingAccuracy, row.ShootingAccuracy);
-        EXPECT_EQ(b.PenetratingPower, row.PenetratingPower);
-        EXPECT_EQ(b.Damage, row.Damage);
-        EXPECT_EQ(b.TurretSpeed, row.TurretSpeed);
-        EXPECT_EQ(b.FwSpeed, row.FwSpeed);
-        EXPECT_EQ(b.BkSpeed, row.BkSpeed);
-        EXPECT_EQ(b.PivotTurnSpeed, row.PivotTurnSpeed);
-        EXPECT_EQ(b.FrontArmor, row.FrontArmor);
-        EXPECT_EQ(b.FrontArmorAngle, row.FrontArmorAngle);
-        EXPECT_EQ(b.SideArmor, row.SideArmor);
-        EXPECT_EQ(b.SideArmorAngle, row.SideArmorAngle);
-        EXPECT_EQ(b.RearArmor, row.RearArmor);
-        EXPECT_EQ(b.RearArmorAngle, row.RearArmorAngle);
-    }
-    Build(CountryType::Germany);
-    PanzerDataBattle b = PanzerDataManager::PanzerDataBattleCreate(3);
-    b.NowHP = 5;
-    EXPECT_EQ(PanzerDataManager::PanzerDataBattleCreate(3).NowHP, 0) << "each record is fresh";
+  struct Case {
+    CountryType country;
+    int number;
+    int point;
+  };
+  const Case cases[] = {
+      {CountryType::Germany, 1, 125},    // priced 7500
+      {CountryType::Germany, 2, 225},    // priced 13500
+      {CountryType::Germany, 3, 325},    // priced 19500
+      {CountryType::Germany, 24, 0},     // priced 0
+      {CountryType::Germany, 264, 166},  // an APC worth 10000
+      {CountryType::USA, 334, 2666},     // 160000 / 60 truncates
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("tank " + std::to_string(c.number));
+    Build(c.country);
+    const PanzerData& row = *PanzerDataManager::GetPanzerData(c.number);
+    PanzerDataBattle b = PanzerDataManager::PanzerDataBattleCreate(c.number);
+    EXPECT_EQ(b.Point, c.point);
+    EXPECT_EQ(b.NowHP, 0);
+    EXPECT_EQ(b.NowBulletNum, 0);
+    EXPECT_EQ(b.PanzerNumber, row.PanzerNumber);
+    EXPECT_EQ(b.Abbreviation, row.Abbreviation);
+    EXPECT_EQ(b.PanzerType, row.PanzerType);
+    EXPECT_EQ(b.MaxSpLvl, row.MaxSpLvl);
+    EXPECT_EQ(b.MaxHP, row.MaxHP);
+    EXPECT_EQ(b.LoadTime, row.LoadTime);
+    EXPECT_EQ(b.MaxBulletNum, row.MaxBulletNum);
+    EXPECT_EQ(b.BehaviorTime, row.BehaviorTime);
+    EXPECT_EQ(b.EquipStabilizer, row.EquipStabilizer);
+    EXPECT_EQ(b.ShootingAccuracy, row.ShootingAccuracy);
+    EXPECT_EQ(b.PenetratingPower, row.PenetratingPower);
+    EXPECT_EQ(b.Damage, row.Damage);
+    EXPECT_EQ(b.TurretSpeed, row.TurretSpeed);
+    EXPECT_EQ(b.FwSpeed, row.FwSpeed);
+    EXPECT_EQ(b.BkSpeed, row.BkSpeed);
+    EXPECT_EQ(b.PivotTurnSpeed, row.PivotTurnSpeed);
+    EXPECT_EQ(b.FrontArmor, row.FrontArmor);
+    EXPECT_EQ(b.FrontArmorAngle, row.FrontArmorAngle);
+    EXPECT_EQ(b.SideArmor, row.SideArmor);
+    EXPECT_EQ(b.SideArmorAngle, row.SideArmorAngle);
+    EXPECT_EQ(b.RearArmor, row.RearArmor);
+    EXPECT_EQ(b.RearArmorAngle, row.RearArmorAngle);
+  }
+  Build(CountryType::Germany);
+  PanzerDataBattle b = PanzerDataManager::PanzerDataBattleCreate(3);
+  b.NowHP = 5;
+  EXPECT_EQ(PanzerDataManager::PanzerDataBattleCreate(3).NowHP, 0) << "each record is fresh";
 }
 
 TEST_F(PanzerCatalogue, UpgradeStepsAndListLengths) {
-    struct Step {
-        const char* name;
-        double value;
-        double expected;
-    };
-    const Step steps[] = {
-        {"AddHP", PanzerDataManager::AddHP, 5},
-        {"AddPenetratingPower", PanzerDataManager::AddPenetratingPower, 1},
-        {"AddDamage", PanzerDataManager::AddDamage, 3},
-        {"AddTurretSpeed", PanzerDataManager::AddTurretSpeed, 0.2f},
-        {"AddArmor", PanzerDataManager::AddArmor, 5},
-        {"AddSpeed", PanzerDataManager::AddSpeed, 0.0005f},
-        {"AddPivotTurnSpeed", PanzerDataManager::AddPivotTurnSpeed, 0.2f},
-        {"MaxPanzerNumberDe", PanzerDataManager::MaxPanzerNumberDe, 35},
-        {"MaxPanzerNumberUk", PanzerDataManager::MaxPanzerNumberUk, 35},
-        {"MaxPanzerNumberUssr", PanzerDataManager::MaxPanzerNumberUssr, 40},
-        {"MaxPanzerNumberUsa", PanzerDataManager::MaxPanzerNumberUsa, 35},
-    };
-    for (const Step& s : steps) EXPECT_EQ(s.value, s.expected) << s.name;
+  struct Step {
+    const char* name;
+    double value;
+    double expected;
+  };
+  const Step steps[] = {
+      {"AddHP", PanzerDataManager::AddHP, 5},
+      {"AddPenetratingPower", PanzerDataManager::AddPenetratingPower, 1},
+      {"AddDamage", PanzerDataManager::AddDamage, 3},
+      {"AddTurretSpeed", PanzerDataManager::AddTurretSpeed, 0.2f},
+      {"AddArmor", PanzerDataManager::AddArmor, 5},
+      {"AddSpeed", PanzerDataManager::AddSpeed, 0.0005f},
+      {"AddPivotTurnSpeed", PanzerDataManager::AddPivotTurnSpeed, 0.2f},
+      {"MaxPanzerNumberDe", PanzerDataManager::MaxPanzerNumberDe, 35},
+      {"MaxPanzerNumberUk", PanzerDataManager::MaxPanzerNumberUk, 35},
+      {"MaxPanzerNumberUssr", PanzerDataManager::MaxPanzerNumberUssr, 40},
+      {"MaxPanzerNumberUsa", PanzerDataManager::MaxPanzerNumberUsa, 35},
+  };
+  for (const Step& s : steps) EXPECT_EQ(s.value, s.expected) << s.name;
 
-    // The lengths are those of the player lists themselves.
-    const std::pair<InheritData::CountryType, int> lengths[] = {
-        {InheritData::CountryType::Germany, PanzerDataManager::MaxPanzerNumberDe},
-        {InheritData::CountryType::UK, PanzerDataManager::MaxPanzerNumberUk},
-        {InheritData::CountryType::USSR, PanzerDataManager::MaxPanzerNumberUssr},
-        {InheritData::CountryType::USA, PanzerDataManager::MaxPanzerNumberUsa},
-    };
-    for (const auto& [country, length] : lengths)
-        EXPECT_EQ(static_cast<int>(PanzerDataManager::PlayerListNumbers(country).size()), length)
-            << InheritData::CountryTypeName(country);
+  // The lengths are those of the player lists themselves.
+  const std::pair<InheritData::CountryType, int> lengths[] = {
+      {InheritData::CountryType::Germany, PanzerDataManager::MaxPanzerNumberDe},
+      {InheritData::CountryType::UK, PanzerDataManager::MaxPanzerNumberUk},
+      {InheritData::CountryType::USSR, PanzerDataManager::MaxPanzerNumberUssr},
+      {InheritData::CountryType::USA, PanzerDataManager::MaxPanzerNumberUsa},
+  };
+  for (const auto& [country, length] : lengths)
+    EXPECT_EQ(static_cast<int>(PanzerDataManager::PlayerListNumbers(country).size()), length)
+        << InheritData::CountryTypeName(country);
 }
 
 TEST_F(PanzerCatalogue, FreshRecordsHoldZeroValues) {
-    PanzerData d;
-    EXPECT_EQ(d.PanzerNumber + d.TecLvl + d.TecLvlLow + d.MaxSpLvl + d.MaxBulletNum + d.Price +
-                  d.EvolvePrice + d.MaxHP + d.PenetratingPower + d.Damage + d.FrontArmor +
-                  d.SideArmor + d.RearArmor + d.Crew + d.EvolveLevel + d.EvolvePanzerNumber +
-                  d.StrengthenPrice,
-              0);
-    EXPECT_EQ(d.LoadTime + d.BehaviorTime + d.ShootingAccuracy + d.TurretSpeed + d.FwSpeed +
-                  d.BkSpeed + d.PivotTurnSpeed + d.Length + d.Width + d.Height + d.Weight + d.Speed,
-              0.0f);
-    EXPECT_FALSE(d.EquipStabilizer || d.Lock || d.Limited);
-    EXPECT_TRUE(d.PanzerName.empty() && d.Abbreviation.empty() && d.MainGun.empty() &&
-                d.Country.empty() && d.Description.empty() && d.Engine.empty());
-    PanzerDataBattle b;
-    EXPECT_EQ(b.PanzerNumber + b.MaxHP + b.NowHP + b.MaxBulletNum + b.NowBulletNum + b.Point, 0);
-    EXPECT_EQ(b.FwSpeed + b.BkSpeed + b.LoadTime, 0.0f);
-    EXPECT_TRUE(b.Abbreviation.empty());
+  PanzerData d;
+  EXPECT_EQ(d.PanzerNumber + d.TecLvl + d.TecLvlLow + d.MaxSpLvl + d.MaxBulletNum + d.Price + d.EvolvePrice + d.MaxHP +
+                d.PenetratingPower + d.Damage + d.FrontArmor + d.SideArmor + d.RearArmor + d.Crew + d.EvolveLevel +
+                d.EvolvePanzerNumber + d.StrengthenPrice,
+            0);
+  EXPECT_EQ(d.LoadTime + d.BehaviorTime + d.ShootingAccuracy + d.TurretSpeed + d.FwSpeed + d.BkSpeed +
+                d.PivotTurnSpeed + d.Length + d.Width + d.Height + d.Weight + d.Speed,
+            0.0f);
+  EXPECT_FALSE(d.EquipStabilizer || d.Lock || d.Limited);
+  EXPECT_TRUE(d.PanzerName.empty() && d.Abbreviation.empty() && d.MainGun.empty() && d.Country.empty() &&
+              d.Description.empty() && d.Engine.empty());
+  PanzerDataBattle b;
+  EXPECT_EQ(b.PanzerNumber + b.MaxHP + b.NowHP + b.MaxBulletNum + b.NowBulletNum + b.Point, 0);
+  EXPECT_EQ(b.FwSpeed + b.BkSpeed + b.LoadTime, 0.0f);
+  EXPECT_TRUE(b.Abbreviation.empty());
 }
 
 TEST_F(PanzerCatalogue, SpecLineShowsTheUpgradedValues) {
-    struct Case {
-        CountryType country;
-        UserPanzerCustomData cd;
-        const char* line;
-    };
-    UserPanzerCustomData plain3;
-    plain3.PanzerNumber = 3;
-    UserPanzerCustomData upgraded3 = plain3;
-    upgraded3.MaxHPAdd = 2;
-    upgraded3.PenetratingPowerAdd = 3;
-    upgraded3.DamageAdd = 3;
-    upgraded3.FrontArmorAdd = 10;
-    upgraded3.SideArmorAdd = 10;
-    upgraded3.RearArmorAdd = 10;
-    upgraded3.FwSpeedAdd = 4;
-    // Counters that the line does not show.
-    UserPanzerCustomData unseen3 = plain3;
-    unseen3.TurretSpeedAdd = 7;
-    unseen3.BkSpeedAdd = 7;
-    unseen3.PivotTurnSpeedAdd = 7;
-    unseen3.ShootingAccuracyAdd = 7;
-    UserPanzerCustomData m60;
-    m60.PanzerNumber = 331;
-    UserPanzerCustomData m60Faster = m60;
-    m60Faster.FwSpeedAdd = 1;
-    UserPanzerCustomData wolverine;
-    wolverine.PanzerNumber = 124;
+  struct Case {
+    CountryType country;
+    UserPanzerCustomData cd;
+    const char* line;
+  };
+  UserPanzerCustomData plain3;
+  plain3.PanzerNumber = 3;
+  UserPanzerCustomData upgraded3 = plain3;
+  upgraded3.MaxHPAdd = 2;
+  upgraded3.PenetratingPowerAdd = 3;
+  upgraded3.DamageAdd = 3;
+  upgraded3.FrontArmorAdd = 10;
+  upgraded3.SideArmorAdd = 10;
+  upgraded3.RearArmorAdd = 10;
+  upgraded3.FwSpeedAdd = 4;
+  // Counters that the line does not show.
+  UserPanzerCustomData unseen3 = plain3;
+  unseen3.TurretSpeedAdd = 7;
+  unseen3.BkSpeedAdd = 7;
+  unseen3.PivotTurnSpeedAdd = 7;
+  unseen3.ShootingAccuracyAdd = 7;
+  UserPanzerCustomData m60;
+  m60.PanzerNumber = 331;
+  UserPanzerCustomData m60Faster = m60;
+  m60Faster.FwSpeedAdd = 1;
+  UserPanzerCustomData wolverine;
+  wolverine.PanzerNumber = 124;
 
-    const Case cases[] = {
-        {CountryType::Germany, plain3, "120  133/90  50/30/20  40.0"},
-        {CountryType::Germany, upgraded3, "130  136/99  100/80/70  42.0"},
-        {CountryType::Germany, unseen3, "120  133/90  50/30/20  40.0"},
-        {CountryType::USA, m60, "200  302/170  93/74/41  48.3"},
-        {CountryType::USA, m60Faster, "200  302/170  93/74/41  48.8"},
-        {CountryType::UK, wolverine, "115  120/90  51/25/19  48.0"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.line);
-        Build(c.country);
-        EXPECT_EQ(PanzerDataManager::GetPanzerSpacEditString(c.cd), c.line);
-    }
+  const Case cases[] = {
+      {CountryType::Germany, plain3, "120  133/90  50/30/20  40.0"},
+      {CountryType::Germany, upgraded3, "130  136/99  100/80/70  42.0"},
+      {CountryType::Germany, unseen3, "120  133/90  50/30/20  40.0"},
+      {CountryType::USA, m60, "200  302/170  93/74/41  48.3"},
+      {CountryType::USA, m60Faster, "200  302/170  93/74/41  48.8"},
+      {CountryType::UK, wolverine, "115  120/90  51/25/19  48.0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    Build(c.country);
+    EXPECT_EQ(PanzerDataManager::GetPanzerSpacEditString(c.cd), c.line);
+  }
 }
 
 TEST_F(PanzerCatalogue, SpecLineIgnoresTheUserLocale) {
-    // A user locale with a decimal comma and '.' between thousands.
-    struct CommaDecimals : std::numpunct<char> {
-        char do_decimal_point() const override { return ','; }
-        char do_thousands_sep() const override { return '.'; }
-        std::string do_grouping() const override { return "\3"; }
-    };
-    Build(CountryType::Germany);
-    UserPanzerCustomData cd;
-    cd.PanzerNumber = 1;
-    cd.FwSpeedAdd = 3;
+  // A user locale with a decimal comma and '.' between thousands.
+  struct CommaDecimals : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+  };
+  Build(CountryType::Germany);
+  UserPanzerCustomData cd;
+  cd.PanzerNumber = 1;
+  cd.FwSpeedAdd = 3;
 
-    std::locale savedGlobal = std::locale::global(std::locale(std::locale::classic(), new CommaDecimals));
-    const char* previous = std::setlocale(LC_ALL, nullptr);
-    std::string savedC = previous ? previous : "C";
-    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "ru_RU.UTF-8"})
-        if (std::setlocale(LC_ALL, name)) break;
-    std::string line = PanzerDataManager::GetPanzerSpacEditString(cd);
-    std::setlocale(LC_ALL, savedC.c_str());
-    std::locale::global(savedGlobal);
+  std::locale savedGlobal = std::locale::global(std::locale(std::locale::classic(), new CommaDecimals));
+  const char* previous = std::setlocale(LC_ALL, nullptr);
+  std::string savedC = previous ? previous : "C";
+  for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "ru_RU.UTF-8"})
+    if (std::setlocale(LC_ALL, name)) break;
+  std::string line = PanzerDataManager::GetPanzerSpacEditString(cd);
+  std::setlocale(LC_ALL, savedC.c_str());
+  std::locale::global(savedGlobal);
 
-    EXPECT_EQ(line, "60  57/40  50/30/10  43.5");
+  EXPECT_EQ(line, "60  57/40  50/30/10  43.5");
 }
 
 TEST_F(PanzerCatalogue, DumpLineListsTheRowTabSeparated) {
-    Build(CountryType::Germany);
-    engine::Log::Clear();
-    PanzerDataManagerDumpAccess::OutputDataLine(*PanzerDataManager::GetPanzerData(1));
-    PanzerDataManagerDumpAccess::OutputDataLine(*PanzerDataManager::GetPanzerData(32));
-    auto lines = engine::Log::Lines();
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0],
-              "qzdata,1\tName 001\tAbbr 001\t10\t30\t7500\t0\tFalse\tFalse\t999\t0\t0\t90\t6\t60\t"
-              "57\t40\t12\t50\t73\t30\t90\t10\t30\t0.042\t0.021\t3.5\t4.56\t2.15\t2.26\t10.354\t42\t"
-              "3.7cm KwK38(t) L/47.8\tCountry Czech\tPraga EPA\t4\t");
-    EXPECT_EQ(lines[1],
-              "qzdata,32\tName 032\tAbbr 032\t999\t0\t19500\t0\tFalse\tFalse\t999\t0\t0\t0\t0\t0\t"
-              "0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0.018\t0\t0\t0\t0\t0\t0\t\tCountry Germany\t\t0\t");
+  Build(CountryType::Germany);
+  engine::Log::Clear();
+  PanzerDataManagerDumpAccess::OutputDataLine(*PanzerDataManager::GetPanzerData(1));
+  PanzerDataManagerDumpAccess::OutputDataLine(*PanzerDataManager::GetPanzerData(32));
+  auto lines = engine::Log::Lines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0],
+            "qzdata,1\tName 001\tAbbr 001\t10\t30\t7500\t0\tFalse\tFalse\t999\t0\t0\t90\t6\t60\t"
+            "57\t40\t12\t50\t73\t30\t90\t10\t30\t0.042\t0.021\t3.5\t4.56\t2.15\t2.26\t10.354\t42\t"
+            "3.7cm KwK38(t) L/47.8\tCountry Czech\tPraga EPA\t4\t");
+  EXPECT_EQ(lines[1],
+            "qzdata,32\tName 032\tAbbr 032\t999\t0\t19500\t0\tFalse\tFalse\t999\t0\t0\t0\t0\t0\t"
+            "0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0.018\t0\t0\t0\t0\t0\t0\t\tCountry Germany\t\t0\t");
 
-    engine::Log::Clear();
-    PanzerDataManagerDumpAccess::OutputDataLine(*PanzerDataManager::GetPanzerData(24));
-    EXPECT_NE(engine::Log::Lines().at(0).find("\t90000\tTrue\tTrue\t"), std::string::npos);
+  engine::Log::Clear();
+  PanzerDataManagerDumpAccess::OutputDataLine(*PanzerDataManager::GetPanzerData(24));
+  EXPECT_NE(engine::Log::Lines().at(0).find("\t90000\tTrue\tTrue\t"), std::string::npos);
 }
 
 TEST_F(PanzerCatalogue, DumpOfSixLabelledLines) {
-    Build(CountryType::Germany);
-    engine::Log::Clear();
-    PanzerDataManagerDumpAccess::OutputData(*PanzerDataManager::GetPanzerData(1));
-    auto lines = engine::Log::Lines();
-    ASSERT_EQ(lines.size(), 1u) << "written in one piece";
-    EXPECT_EQ(lines[0],
-              "PanzerNumber\t1\nPanzerName\tName 001\nAbbreviation\tAbbr 001\nTecLvl\t10\n"
-              "TecLvlLow\t30\nHP\t60\n");
+  Build(CountryType::Germany);
+  engine::Log::Clear();
+  PanzerDataManagerDumpAccess::OutputData(*PanzerDataManager::GetPanzerData(1));
+  auto lines = engine::Log::Lines();
+  ASSERT_EQ(lines.size(), 1u) << "written in one piece";
+  EXPECT_EQ(lines[0],
+            "PanzerNumber\t1\nPanzerName\tName 001\nAbbreviation\tAbbr 001\nTecLvl\t10\n"
+            "TecLvlLow\t30\nHP\t60\n");
 }
 
 TEST_F(PanzerCatalogue, EveryModelTheBattlesFieldHasARowWithBaseStatistics) {
-    // The models of each country's unit templates (player, escort, friend,
-    // enemy and special-enemy templates, by the number they carry).
-    const std::pair<CountryType, std::vector<int>> fielded[] = {
-        {CountryType::Germany,
-         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24,
-          25, 26, 27, 28, 29, 30, 31, 34, 35, 61, 62, 63, 64, 66, 67, 68, 101, 102, 105, 112, 115,
-          116, 121, 122, 125, 128, 161, 201, 202, 204, 206, 210, 214, 215, 216, 218, 219, 221, 222,
-          227, 228, 229, 230, 231, 234, 237, 238, 239, 261, 262, 263, 264, 308, 309, 310, 311,
-          316, 317, 318, 319, 327, 431, 901, 902, 903, 904, 905, 906, 951, 952}},
-        {CountryType::UK,
-         {1, 2, 3, 4, 5, 6, 7, 9, 10, 12, 14, 16, 17, 19, 20, 22, 23, 28, 61, 62, 63, 64, 65, 66,
-          67, 68, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115, 116,
-          117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127, 128, 129, 130, 131, 134, 135,
-          136, 201, 202, 204, 206, 210, 214, 215, 218, 219, 221, 222, 228, 229, 230, 231, 234,
-          237, 238, 239, 261, 262, 263, 264, 308, 309, 310, 311, 316, 317, 318, 319, 327, 431,
-          901, 902, 903, 904, 905, 906, 951, 952}},
-        {CountryType::USSR,
-         {1, 2, 3, 4, 5, 6, 7, 9, 10, 12, 14, 16, 17, 19, 20, 22, 23, 28, 31, 34, 61, 62, 63, 64,
-          65, 66, 67, 68, 102, 105, 112, 115, 116, 121, 122, 125, 128, 129, 131, 135, 201, 202,
-          203, 204, 205, 206, 207, 208, 209, 210, 211, 212, 213, 214, 215, 216, 217, 218, 219,
-          220, 221, 222, 223, 224, 225, 226, 227, 228, 229, 230, 231, 233, 234, 235, 236, 237,
-          238, 239, 240, 261, 262, 263, 308, 309, 310, 311, 316, 317, 318, 319, 326, 327, 328,
-          329, 330, 331, 335, 361, 431, 432, 901, 902, 903, 904, 905, 906, 951, 952}},
-        {CountryType::USA,
-         {1, 2, 3, 4, 5, 6, 7, 9, 10, 12, 14, 16, 17, 19, 20, 22, 23, 28, 61, 62, 63, 64, 65, 66,
-          67, 68, 102, 105, 112, 115, 116, 121, 122, 125, 128, 201, 202, 204, 206, 210, 214, 215,
-          218, 219, 221, 222, 228, 229, 230, 231, 234, 237, 238, 239, 261, 262, 263, 264, 301,
-          302, 303, 304, 305, 306, 307, 308, 309, 310, 311, 312, 313, 314, 315, 316, 317, 318,
-          319, 320, 321, 322, 323, 324, 325, 326, 327, 328, 329, 330, 331, 333, 334, 335, 431,
-          901, 902, 903, 904, 905, 906, 951, 952}},
-    };
-    const std::vector<int> withStatistics = PanzerDataManager::BaseStatisticsNumbers();
-    for (const auto& [country, numbers] : fielded) {
-        Build(country);
-        for (int number : numbers) {
-            SCOPED_TRACE("tank " + std::to_string(number));
-            EXPECT_EQ(PanzerDataManager::pDataDic->count(number), 1u);
-            EXPECT_TRUE(std::binary_search(withStatistics.begin(), withStatistics.end(), number));
-        }
+  // The models of each country's unit templates (player, escort, friend,
+  // enemy and special-enemy templates, by the number they carry).
+  const std::pair<CountryType, std::vector<int>> fielded[] = {
+      {CountryType::Germany,
+       {1,   2,   3,   4,   5,   6,   7,   8,   9,   10,  11,  12,  13,  14,  15,  16,  17,  18,  19,
+        20,  21,  22,  23,  24,  25,  26,  27,  28,  29,  30,  31,  34,  35,  61,  62,  63,  64,  66,
+        67,  68,  101, 102, 105, 112, 115, 116, 121, 122, 125, 128, 161, 201, 202, 204, 206, 210, 214,
+        215, 216, 218, 219, 221, 222, 227, 228, 229, 230, 231, 234, 237, 238, 239, 261, 262, 263, 264,
+        308, 309, 310, 311, 316, 317, 318, 319, 327, 431, 901, 902, 903, 904, 905, 906, 951, 952}},
+      {CountryType::UK,
+       {1,   2,   3,   4,   5,   6,   7,   9,   10,  12,  14,  16,  17,  19,  20,  22,  23,  28,  61,  62,  63,
+        64,  65,  66,  67,  68,  101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115, 116,
+        117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127, 128, 129, 130, 131, 134, 135, 136, 201, 202, 204,
+        206, 210, 214, 215, 218, 219, 221, 222, 228, 229, 230, 231, 234, 237, 238, 239, 261, 262, 263, 264, 308,
+        309, 310, 311, 316, 317, 318, 319, 327, 431, 901, 902, 903, 904, 905, 906, 951, 952}},
+      {CountryType::USSR,
+       {1,   2,   3,   4,   5,   6,   7,   9,   10,  12,  14,  16,  17,  19,  20,  22,  23,  28,  31,  34,  61,  62,
+        63,  64,  65,  66,  67,  68,  102, 105, 112, 115, 116, 121, 122, 125, 128, 129, 131, 135, 201, 202, 203, 204,
+        205, 206, 207, 208, 209, 210, 211, 212, 213, 214, 215, 216, 217, 218, 219, 220, 221, 222, 223, 224, 225, 226,
+        227, 228, 229, 230, 231, 233, 234, 235, 236, 237, 238, 239, 240, 261, 262, 263, 308, 309, 310, 311, 316, 317,
+        318, 319, 326, 327, 328, 329, 330, 331, 335, 361, 431, 432, 901, 902, 903, 904, 905, 906, 951, 952}},
+      {CountryType::USA,
+       {1,   2,   3,   4,   5,   6,   7,   9,   10,  12,  14,  16,  17,  19,  20,  22,  23,  28,  61,  62,  63,
+        64,  65,  66,  67,  68,  102, 105, 112, 115, 116, 121, 122, 125, 128, 201, 202, 204, 206, 210, 214, 215,
+        218, 219, 221, 222, 228, 229, 230, 231, 234, 237, 238, 239, 261, 262, 263, 264, 301, 302, 303, 304, 305,
+        306, 307, 308, 309, 310, 311, 312, 313, 314, 315, 316, 317, 318, 319, 320, 321, 322, 323, 324, 325, 326,
+        327, 328, 329, 330, 331, 333, 334, 335, 431, 901, 902, 903, 904, 905, 906, 951, 952}},
+  };
+  const std::vector<int> withStatistics = PanzerDataManager::BaseStatisticsNumbers();
+  for (const auto& [country, numbers] : fielded) {
+    Build(country);
+    for (int number : numbers) {
+      SCOPED_TRACE("tank " + std::to_string(number));
+      EXPECT_EQ(PanzerDataManager::pDataDic->count(number), 1u);
+      EXPECT_TRUE(std::binary_search(withStatistics.begin(), withStatistics.end(), number));
     }
+  }
 }
 
 TEST_F(PanzerCatalogue, ToolsWalkEachCountryWithBaseStatistics) {
-    for (const CountryCase& c : Countries()) {
-        Build(c.country);
-        std::vector<PanzerData> models = PanzerDataManager::CatalogueBaseStatistics(c.country);
-        ASSERT_EQ(models.size(), PanzerDataManager::pDataList->size());
-        for (std::size_t k = 0; k < models.size(); ++k) {
-            const PanzerData& built = *(*PanzerDataManager::pDataList)[k];
-            SCOPED_TRACE("tank " + std::to_string(built.PanzerNumber));
-            EXPECT_EQ(models[k].PanzerNumber, built.PanzerNumber);
-            EXPECT_EQ(models[k].PanzerType, built.PanzerType);
-            EXPECT_EQ(models[k].Length, built.Length);
-            EXPECT_EQ(models[k].Width, built.Width);
-            EXPECT_EQ(models[k].Height, built.Height);
-            EXPECT_EQ(models[k].MainGun, built.MainGun);
-            EXPECT_TRUE(models[k].PanzerName.empty()) << "no texts are read";
-        }
+  for (const CountryCase& c : Countries()) {
+    Build(c.country);
+    std::vector<PanzerData> models = PanzerDataManager::CatalogueBaseStatistics(c.country);
+    ASSERT_EQ(models.size(), PanzerDataManager::pDataList->size());
+    for (std::size_t k = 0; k < models.size(); ++k) {
+      const PanzerData& built = *(*PanzerDataManager::pDataList)[k];
+      SCOPED_TRACE("tank " + std::to_string(built.PanzerNumber));
+      EXPECT_EQ(models[k].PanzerNumber, built.PanzerNumber);
+      EXPECT_EQ(models[k].PanzerType, built.PanzerType);
+      EXPECT_EQ(models[k].Length, built.Length);
+      EXPECT_EQ(models[k].Width, built.Width);
+      EXPECT_EQ(models[k].Height, built.Height);
+      EXPECT_EQ(models[k].MainGun, built.MainGun);
+      EXPECT_TRUE(models[k].PanzerName.empty()) << "no texts are read";
     }
+  }
 }

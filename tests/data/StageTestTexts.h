@@ -21,29 +21,29 @@ inline const std::string WaveText = "Waves:";
 inline const std::string WaveTimesText = " in all";
 
 inline void LoadStageTexts() {
-    TextManager::LoadTable("LABEL_WIPEOUT\t" + Wipeout + "\nLABEL_DESTROYED\t" + Destroyed +
-                               "\nLABEL_DESTROYED_BASE\t" + DestroyedBase + "\nLABEL_DESTROYED_TRUCKS\t" +
-                               DestroyedTrucks + "\nLABEL_TIMELIMIT\t" + TimeLimitText + "\nLABEL_WAVE\t" + WaveText +
-                               "\nLABEL_WAVE_TIMES\t" + WaveTimesText + "\n",
-                           "stage test texts");
+  TextManager::LoadTable("LABEL_WIPEOUT\t" + Wipeout + "\nLABEL_DESTROYED\t" + Destroyed + "\nLABEL_DESTROYED_BASE\t" +
+                             DestroyedBase + "\nLABEL_DESTROYED_TRUCKS\t" + DestroyedTrucks + "\nLABEL_TIMELIMIT\t" +
+                             TimeLimitText + "\nLABEL_WAVE\t" + WaveText + "\nLABEL_WAVE_TIMES\t" + WaveTimesText +
+                             "\n",
+                         "stage test texts");
 }
 
 // Every static class the stage code reads, back at its start state, with the
 // condition texts loaded.
 inline void ResetStageState() {
-    InheritData::Reset();
-    UserStaticData::Reset();
-    TextManager::Reset();
-    StageDataManager::Reset();
-    engine::Log::Clear();
-    LoadStageTexts();
+  InheritData::Reset();
+  UserStaticData::Reset();
+  TextManager::Reset();
+  StageDataManager::Reset();
+  engine::Log::Clear();
+  LoadStageTexts();
 }
 
 // Builds the stage list of a country and mode.
 inline void BuildList(InheritData::CountryType country, InheritData::ModeType mode) {
-    UserStaticData::UseCountryType = country;
-    InheritData::Mode = mode;
-    StageDataManager::StageDataSet();
+  UserStaticData::UseCountryType = country;
+  InheritData::Mode = mode;
+  StageDataManager::StageDataSet();
 }
 
 }  // namespace stagetest

@@ -70,8 +70,8 @@ TEST_F(CoreTest, HooksRunInCreationOrderAndStartPrecedesFirstUpdate) {
   EXPECT_EQ(Journal(), (Lines{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"}));
   Journal().clear();
   Frames(2);
-  EXPECT_EQ(Journal(), (Lines{"a.Start", "b.Start", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate",
-                              "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
+  EXPECT_EQ(Journal(), (Lines{"a.Start", "b.Start", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate", "a.Update",
+                              "b.Update", "a.LateUpdate", "b.LateUpdate"}));
 }
 
 TEST_F(CoreTest, ComponentMadeDuringUpdateStartsBeforePhysicsAndUpdatesNextFrame) {
@@ -94,8 +94,8 @@ TEST_F(CoreTest, UnitsMadeInStartRunTheirStartAfterTheCreatorFinished) {
   EXPECT_EQ(ctrl->units[0]->seenAtStart, 10);
   EXPECT_EQ(ctrl->units[1]->seenAtStart, 11);
   // Started in the same frame, and updated in it too.
-  EXPECT_EQ(JournalOf("unit0."), (Lines{"unit0.Awake", "unit0.OnEnable", "unit0.Start", "unit0.Update",
-                                        "unit0.LateUpdate"}));
+  EXPECT_EQ(JournalOf("unit0."),
+            (Lines{"unit0.Awake", "unit0.OnEnable", "unit0.Start", "unit0.Update", "unit0.LateUpdate"}));
 }
 
 TEST_F(CoreTest, TemplateFieldsAreSetBeforeAwake) {
@@ -241,7 +241,9 @@ TEST_F(CoreTest, AnExceptionInOneHookDoesNotStopTheFrame) {
 
 TEST_F(CoreTest, PhasesRunInTheirOrder) {
   struct Phases : Component {
-    Phases() { RegisterMethod("Later", [] { Journal().push_back("invoke"); }); }
+    Phases() {
+      RegisterMethod("Later", [] { Journal().push_back("invoke"); });
+    }
     void Start() override {
       Invoke("Later", 0.0f);
       StartCoroutine(Run());

@@ -77,7 +77,7 @@ TEST_F(CoreTest, FindSeesActiveObjectsOnlyAndPathsSeeInactiveChildren) {
   turret->SetActive(true);
   EXPECT_EQ(GameObject::Find("Tank/Turret/Gun"), gun);
   EXPECT_EQ(GameObject::Find("/Tank/Turret/Gun"), gun);
-  EXPECT_EQ(GameObject::Find("Turret/Gun"), gun);      // a path may start below the root
+  EXPECT_EQ(GameObject::Find("Turret/Gun"), gun);       // a path may start below the root
   EXPECT_EQ(GameObject::Find("/Turret/Gun"), nullptr);  // but not when it says root
   EXPECT_EQ(GameObject::Find("Tank/Gun"), nullptr);
 }
@@ -118,8 +118,8 @@ TEST_F(CoreTest, RotationsReadBackInZeroTo360) {
     float set;
     float expect;
   };
-  const Case cases[] = {{0.0f, 0.0f},     {90.0f, 90.0f},  {360.0f, 0.0f},   {-90.0f, 270.0f},
-                        {725.0f, 5.0f},   {-0.0f, 0.0f},   {-1e-6f, 0.0f},   {359.5f, 359.5f}};
+  const Case cases[] = {{0.0f, 0.0f},   {90.0f, 90.0f}, {360.0f, 0.0f}, {-90.0f, 270.0f},
+                        {725.0f, 5.0f}, {-0.0f, 0.0f},  {-1e-6f, 0.0f}, {359.5f, 359.5f}};
   Transform* t = GameObject::Create("hull")->GetTransform();
   for (const Case& c : cases) {
     t->SetRotation(c.set);
@@ -135,7 +135,10 @@ TEST_F(CoreTest, UpFollowsTheHeading) {
     Vector3 up;
   };
   // 0 faces +y, headings grow anticlockwise: 90 faces -x.
-  const Case cases[] = {{0.0f, {0, 1, 0}}, {90.0f, {-1, 0, 0}}, {180.0f, {0, -1, 0}}, {270.0f, {1, 0, 0}},
+  const Case cases[] = {{0.0f, {0, 1, 0}},
+                        {90.0f, {-1, 0, 0}},
+                        {180.0f, {0, -1, 0}},
+                        {270.0f, {1, 0, 0}},
                         {45.0f, {-std::sqrt(0.5f), std::sqrt(0.5f), 0}}};
   Transform* t = GameObject::Create("hull")->GetTransform();
   for (const Case& c : cases) {

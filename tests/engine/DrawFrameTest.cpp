@@ -6,14 +6,14 @@
 #include "UiTestSupport.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FrameAnimation.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Outline.h"
-#include "engine/render/Renderer.h"
 #include "engine/ui/ScrollRect.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
-#include "engine/scene/Transform.h"
 #include "engine/ui/UiFactory.h"
 
 using namespace engine;
@@ -64,7 +64,9 @@ TEST_F(DrawFrame, SpritesLandWhereTheCameraLooksInSortingOrder) {
   MakeSprite("Bottom", HalfSprite(Color::Black(), Color::Black(), "black"), -1, -1, 1);
   // Same order: nearer the camera (smaller z) on top, then the one made later.
   MakeSprite("Far", HalfSprite(Color::Black(), Color::Black(), "far"), 2, 2, 3)->GetTransform()->SetPosition({2, 2, 1});
-  MakeSprite("Near", HalfSprite(Color::White(), Color::White(), "near"), 2, 2, 3)->GetTransform()->SetPosition({2, 2, -1});
+  MakeSprite("Near", HalfSprite(Color::White(), Color::White(), "near"), 2, 2, 3)
+      ->GetTransform()
+      ->SetPosition({2, 2, -1});
   MakeSprite("Level", HalfSprite(Color::Black(), Color::Black(), "level"), 2, 2, 3);
   MakeSprite("MadeFirst", HalfSprite(Color::Green(), Color::Green(), "first"), -2, 3, 0);
   MakeSprite("MadeSecond", HalfSprite(Color::Red(), Color::Red(), "second"), -2, 3, 0);
@@ -85,8 +87,8 @@ TEST_F(DrawFrame, SpritesLandWhereTheCameraLooksInSortingOrder) {
   EXPECT_EQ(At(b, 360 + 288, 720 - 288), Color::White());  // "Near" over "Level" over "Far"
   EXPECT_EQ(At(b, 360 - 288, 720 - 432), Color::Red());    // the second made of two alike
   EXPECT_EQ(At(b, 360 + 288, 720 + 288), Color::Blue());   // "Off"
-  EXPECT_EQ(At(b, 360 - 288, 720 - 288), Color::Blue());  // "Hidden"
-  EXPECT_EQ(At(b, 360, 720), Color::Blue());              // "Clear"
+  EXPECT_EQ(At(b, 360 - 288, 720 - 288), Color::Blue());   // "Hidden"
+  EXPECT_EQ(At(b, 360, 720), Color::Blue());               // "Clear"
   Color ghost = At(b, 360, 720 + 432);
   EXPECT_NEAR(ghost.R8(), 128, 2);
   EXPECT_NEAR(ghost.B8(), 255, 2);
@@ -166,7 +168,8 @@ TEST_F(DrawFrame, UiDrawsOverTheWorldInChildOrder) {
   gauge->type = Image::Type::Filled;
   gauge->fillAmount = 0.25f;
   // A vertical gauge 20 x 200 at canvas x 610..630, y 620..820 (screen y 620..820), filled from the top.
-  Image* vertical = UiFactory::CreateImage(canvas, "Vertical", UiRect::Centered(260, 0, 20, 200), nullptr, Color::White());
+  Image* vertical =
+      UiFactory::CreateImage(canvas, "Vertical", UiRect::Centered(260, 0, 20, 200), nullptr, Color::White());
   vertical->type = Image::Type::Filled;
   vertical->fillMethod = Image::FillMethod::Vertical;
   vertical->fillOrigin = 1;
@@ -178,7 +181,8 @@ TEST_F(DrawFrame, UiDrawsOverTheWorldInChildOrder) {
   rowsDef.name = "rows";
   rowsDef.texture = std::make_shared<Texture>("test:rows", std::move(twoRows));
   rowsDef.rect = {0, 0, 10, 10};
-  Image* picture = UiFactory::CreateImage(canvas, "PictureGauge", UiRect::Centered(-260, 0, 20, 200), Sprite::Create(rowsDef));
+  Image* picture =
+      UiFactory::CreateImage(canvas, "PictureGauge", UiRect::Centered(-260, 0, 20, 200), Sprite::Create(rowsDef));
   picture->type = Image::Type::Filled;
   picture->fillMethod = Image::FillMethod::Vertical;
   picture->fillAmount = 0.5f;
@@ -343,8 +347,8 @@ TEST_F(DrawFrame, ScrollListDrawsOnlyInsideItsWindow) {
   Bitmap b = Screenshot::Capture();
   EXPECT_EQ(At(b, 360, 720), Color::White());
   EXPECT_EQ(At(b, 360, 475), Color::White());
-  EXPECT_EQ(At(b, 360, 465), Color::Black());   // above the window
-  EXPECT_EQ(At(b, 360, 975), Color::Black());   // below it, though the content goes on
+  EXPECT_EQ(At(b, 360, 465), Color::Black());  // above the window
+  EXPECT_EQ(At(b, 360, 975), Color::Black());  // below it, though the content goes on
 }
 
 }  // namespace

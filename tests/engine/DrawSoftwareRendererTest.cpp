@@ -40,11 +40,11 @@ TEST(DrawSoftwareRenderer, DrawsScaledTintedFlippedAndBlendedPixels) {
     int x, y;
     int r, g, b;
   } probes[] = {
-      {2, 2, 255, 0, 0},   {17, 7, 0, 255, 0},  // plain
-      {22, 2, 0, 255, 0},  {37, 7, 255, 0, 0},  // mirrored
-      {5, 15, 128, 0, 0},                        // tinted
-      {25, 15, 128, 128, 128},                   // blended
-      {35, 15, 0, 0, 0},                         // untouched background
+      {2, 2, 255, 0, 0},       {17, 7, 0, 255, 0},  // plain
+      {22, 2, 0, 255, 0},      {37, 7, 255, 0, 0},  // mirrored
+      {5, 15, 128, 0, 0},                           // tinted
+      {25, 15, 128, 128, 128},                      // blended
+      {35, 15, 0, 0, 0},                            // untouched background
   };
   for (const Probe& p : probes) {
     Color c = px.GetPixel(p.x, p.y);
@@ -130,7 +130,7 @@ TEST(DrawSoftwareRenderer, TurnedAndMirroredSpritesSampleTheRightTexels) {
       {0, false, false, Color::Red(), Color::Green(), Color::Blue()},
       {0, true, false, Color::Green(), Color::Red(), Color::White()},
       {0, false, true, Color::Blue(), Color::White(), Color::Red()},
-      {90, false, false, Color::Blue(), Color::Red(), Color::White()},    // clockwise quarter turn
+      {90, false, false, Color::Blue(), Color::Red(), Color::White()},  // clockwise quarter turn
       {180, false, false, Color::White(), Color::Blue(), Color::Green()},
       {90, true, true, Color::Green(), Color::White(), Color::Red()},
   };

@@ -74,10 +74,10 @@ TEST_F(DrawSpriteSheet, LookupTakesTheFirstExactMatchOnly) {
     const char* wanted;
     const engine::Sprite* expected;
   } cases[] = {
-      {"Panzer_Side1", sprites[1].get()},   // not the prefix match before it, not the later duplicate
+      {"Panzer_Side1", sprites[1].get()},  // not the prefix match before it, not the later duplicate
       {"Panzer_Side10", sprites[0].get()},
-      {"panzer_side1", nullptr},            // case matters
-      {"Panzer_Side", nullptr},             // no prefix matches
+      {"panzer_side1", nullptr},  // case matters
+      {"Panzer_Side", nullptr},   // no prefix matches
       {"Panzer_Side1 ", nullptr},
       {"", nullptr},
   };

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "engine/ui/Font.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiFactory.h"
 #include "engine/ui/TextLayout.h"
+#include "engine/ui/UiFactory.h"
 
 using engine::LayoutText;
 using engine::TextAnchor;
@@ -41,11 +41,11 @@ TEST(DrawTextLayout, WrapsAtSpacesBetweenCjkCharactersAndInsideOverlongWords) {
     std::vector<std::string> lines;
   } cases[] = {
       {"Tiger Panther", 1000, true, {"Tiger Panther"}},
-      {"Tiger Panther", 70, true, {"Tiger", "Panther"}},        // the space does not count at the end
-      {"Tiger Panther", 70, false, {"Tiger Panther"}},          // no wrapping: one long line
+      {"Tiger Panther", 70, true, {"Tiger", "Panther"}},  // the space does not count at the end
+      {"Tiger Panther", 70, false, {"Tiger Panther"}},    // no wrapping: one long line
       {"a\nb\n\nc", 1000, true, {"a", "b", "", "c"}},
       {"Panzerkampfwagen", 50, true, {"Panze", "rkamp", "fwage", "n"}},
-      {"戦車が来た", 30, true, {"戦車が", "来た"}},           // no spaces needed in Japanese
+      {"戦車が来た", 30, true, {"戦車が", "来た"}},  // no spaces needed in Japanese
       {"Т-34 танк", 50, true, {"Т-34", "танк"}},
       {"", 100, true, {""}},
   };
@@ -62,9 +62,9 @@ TEST(DrawTextLayout, AlignmentPlacesLinesInTheRectangle) {
     TextAnchor anchor;
     float x0, y0;  // first line ("abc", 30 wide, 10 tall) in a 100 x 50 rectangle; two lines in all
   } cases[] = {
-      {TextAnchor::UpperLeft, 0, 0},    {TextAnchor::UpperCenter, 35, 0}, {TextAnchor::UpperRight, 70, 0},
-      {TextAnchor::MiddleLeft, 0, 15},  {TextAnchor::MiddleCenter, 35, 15},
-      {TextAnchor::LowerRight, 70, 30}, {TextAnchor::LowerLeft, 0, 30},
+      {TextAnchor::UpperLeft, 0, 0},   {TextAnchor::UpperCenter, 35, 0},   {TextAnchor::UpperRight, 70, 0},
+      {TextAnchor::MiddleLeft, 0, 15}, {TextAnchor::MiddleCenter, 35, 15}, {TextAnchor::LowerRight, 70, 30},
+      {TextAnchor::LowerLeft, 0, 30},
   };
   TextLayoutSettings s;
   s.fontSize = 10;
@@ -85,11 +85,11 @@ TEST(DrawTextLayout, BestFitTakesTheLargestSizeThatFits) {
     int min, max;
     int expected;
   } cases[] = {
-      {"abcd", 200, 100, 10, 40, 40},   // fits at the largest size
-      {"abcd", 100, 100, 10, 40, 25},   // 4 chars x 25 = 100 wide; a bigger size would cut the word
-      {"abcd", 100, 18, 10, 40, 18},    // height decides
+      {"abcd", 200, 100, 10, 40, 40},      // fits at the largest size
+      {"abcd", 100, 100, 10, 40, 25},      // 4 chars x 25 = 100 wide; a bigger size would cut the word
+      {"abcd", 100, 18, 10, 40, 18},       // height decides
       {"abcdefghij", 20, 20, 10, 40, 10},  // does not fit even at the smallest: the smallest
-      {"ab cd", 40, 45, 5, 40, 20},     // wraps to two lines of 2 chars at 20
+      {"ab cd", 40, 45, 5, 40, 20},        // wraps to two lines of 2 chars at 20
   };
   for (const Case& c : cases) {
     TextLayoutSettings s;
@@ -103,8 +103,8 @@ TEST(DrawTextLayout, BestFitTakesTheLargestSizeThatFits) {
 
 TEST(DrawFont, CoversEveryScriptOfTheLanguageTables) {
   ASSERT_TRUE(engine::Font::Available()) << "no font installed (fonts-noto-cjk, fonts-dejavu-core)";
-  for (const char* s : {"Panzerkampfwagen Ä ö ß é", "Танковый бой", "전차 전투", "坦克战斗", "戦車の戦い",
-                        "Ελληνικά"}) {
+  for (const char* s :
+       {"Panzerkampfwagen Ä ö ß é", "Танковый бой", "전차 전투", "坦克战斗", "戦車の戦い", "Ελληνικά"}) {
     EXPECT_TRUE(engine::Font::CanDraw(s)) << s;
     auto tex = engine::Font::RenderLine(s, 24);
     ASSERT_NE(tex, nullptr) << s;
@@ -163,7 +163,8 @@ TEST(DrawTextLabel, BestFitShrinksLongTextsIntoTheirBox) {
       {"最初の戦車を選んでください。国を変えると進行状況は別々に保存されます。", 300, 120, false},
   };
   for (const Case& c : cases) {
-    engine::Text* t = engine::UiFactory::CreateText(canvas, "Label", engine::UiRect::Centered(0, 0, c.w, c.h), c.text, 40);
+    engine::Text* t =
+        engine::UiFactory::CreateText(canvas, "Label", engine::UiRect::Centered(0, 0, c.w, c.h), c.text, 40);
     t->resizeTextForBestFit = true;
     t->resizeTextMinSize = 10;
     t->resizeTextMaxSize = 40;

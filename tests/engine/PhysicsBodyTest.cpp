@@ -172,12 +172,19 @@ TEST_F(PhysicsTest, UnusableShapesAreReportedAndNeverCrash) {
     std::function<void(GameObject*)> add;
   };
   const Case cases[] = {
-      {"flat box", [](GameObject* g) { g->AddComponent<BoxCollider2D>()->SetSize({0, 1}); }},
+      {"flat box",
+       [](GameObject* g) {
+         g->AddComponent<BoxCollider2D>()->SetSize({0, 1});
+       }},
       {"zero circle", [](GameObject* g) { g->AddComponent<CircleCollider2D>()->SetRadius(0); }},
       {"points in a line",
-       [](GameObject* g) { g->AddComponent<PolygonCollider2D>()->SetPoints({{0, 0}, {1, 1}, {2, 2}}); }},
+       [](GameObject* g) {
+         g->AddComponent<PolygonCollider2D>()->SetPoints({{0, 0}, {1, 1}, {2, 2}});
+       }},
       {"repeated points",
-       [](GameObject* g) { g->AddComponent<PolygonCollider2D>()->SetPoints({{0, 0}, {0, 0}, {0.001f, 0}}); }},
+       [](GameObject* g) {
+         g->AddComponent<PolygonCollider2D>()->SetPoints({{0, 0}, {0, 0}, {0.001f, 0}});
+       }},
       {"zero scale",
        [](GameObject* g) {
          g->GetTransform()->SetLocalScale({0, 0, 1});

@@ -362,7 +362,9 @@ std::vector<std::string> RunSkirmish(std::uint64_t seed) {
 TEST_F(PhysicsTest, SameSeedGivesTheSameContactsAndPlaces) {
   const auto first = RunSkirmish(5);
   const auto second = RunSkirmish(5);
-  EXPECT_GT(std::count_if(first.begin(), first.end(), [](const std::string& l) { return l.find("Enter") != std::string::npos; }), 5);
+  EXPECT_GT(std::count_if(first.begin(), first.end(),
+                          [](const std::string& l) { return l.find("Enter") != std::string::npos; }),
+            5);
   EXPECT_EQ(first, second);
   EXPECT_NE(first, RunSkirmish(6));
 }

@@ -38,9 +38,7 @@ class ContactLog : public engine::Component {
   engine::Vector2 lastNormal{};
 
  private:
-  void Note(const char* hook, const std::string& other) {
-    Journal().push_back(GetName() + " " + hook + " " + other);
-  }
+  void Note(const char* hook, const std::string& other) { Journal().push_back(GetName() + " " + hook + " " + other); }
 };
 
 // A moving object with a dynamic body and a circle collider.
@@ -58,8 +56,7 @@ inline engine::GameObject* MakeShell(const std::string& name, engine::Vector2 at
 }
 
 // A fixed box (no body of its own).
-inline engine::GameObject* MakeBox(const std::string& name, engine::Vector2 at, engine::Vector2 size,
-                                   bool trigger) {
+inline engine::GameObject* MakeBox(const std::string& name, engine::Vector2 at, engine::Vector2 size, bool trigger) {
   engine::GameObject* go = engine::GameObject::Create(name);
   go->GetTransform()->SetPosition(at);
   auto* c = go->AddComponent<engine::BoxCollider2D>();

@@ -52,8 +52,7 @@ TEST_F(PlatformAds, OfflineBannerFailsThroughItsEvent) {
   banner.Show();
   EXPECT_TRUE(banner.IsVisible());
   EXPECT_EQ(Ads::History(), (std::vector<std::string>{"BannerView.Create unit-banner SmartBanner Bottom",
-                                                      "BannerView.LoadAd", "BannerView.Hide",
-                                                      "BannerView.Show"}));
+                                                      "BannerView.LoadAd", "BannerView.Hide", "BannerView.Show"}));
 }
 
 TEST_F(PlatformAds, DestroyedBannerHearsNothingMore) {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/system/App.h"
 #include "engine/base/Log.h"
+#include "engine/system/App.h"
 
 using engine::App;
 using engine::Log;
@@ -31,17 +31,24 @@ TEST_F(PlatformApp, LocalesMapToLanguages) {
     SystemLanguage language;
   };
   const Case cases[] = {
-      {"pt_BR", SystemLanguage::Portuguese},   {"pt", SystemLanguage::Portuguese},
-      {"de", SystemLanguage::German},          {"de-AT", SystemLanguage::German},
-      {"ja_JP", SystemLanguage::Japanese},     {"uk_UA", SystemLanguage::Ukrainian},
-      {"en_GB", SystemLanguage::English},      {"RU", SystemLanguage::Russian},
-      {"ko_KR", SystemLanguage::Korean},       {"nl_NL", SystemLanguage::Dutch},
-      {"zh", SystemLanguage::Chinese},         {"zh_CN", SystemLanguage::ChineseSimplified},
+      {"pt_BR", SystemLanguage::Portuguese},
+      {"pt", SystemLanguage::Portuguese},
+      {"de", SystemLanguage::German},
+      {"de-AT", SystemLanguage::German},
+      {"ja_JP", SystemLanguage::Japanese},
+      {"uk_UA", SystemLanguage::Ukrainian},
+      {"en_GB", SystemLanguage::English},
+      {"RU", SystemLanguage::Russian},
+      {"ko_KR", SystemLanguage::Korean},
+      {"nl_NL", SystemLanguage::Dutch},
+      {"zh", SystemLanguage::Chinese},
+      {"zh_CN", SystemLanguage::ChineseSimplified},
       {"zh-Hans", SystemLanguage::ChineseSimplified},
       {"zh_TW", SystemLanguage::ChineseTraditional},
       {"zh-Hant-HK", SystemLanguage::ChineseTraditional},
       {"zh_HK", SystemLanguage::ChineseTraditional},
-      {"fr_CA.UTF-8", SystemLanguage::French}, {"xx", SystemLanguage::Unknown},
+      {"fr_CA.UTF-8", SystemLanguage::French},
+      {"xx", SystemLanguage::Unknown},
       {"", SystemLanguage::Unknown},
   };
   for (const Case& c : cases) {

@@ -7,9 +7,9 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/base/Log.h"
-#include "tests/support/SilentWav.h"
 #include "engine/system/Resources.h"
 #include "tests/engine/PlatformTestFolder.h"
+#include "tests/support/SilentWav.h"
 
 using engine::Audio;
 using engine::AudioClip;

@@ -2,20 +2,20 @@
 
 #include <string>
 
-#include "engine/system/App.h"
-#include "engine/render/Bitmap.h"
-#include "engine/ui/Button.h"
-#include "engine/scene/Component.h"
-#include "engine/scene/GameObject.h"
+#include "engine/base/Log.h"
+#include "engine/base/Time.h"
 #include "engine/host/Host.h"
 #include "engine/host/HostBootScene.h"
-#include "engine/input/Input.h"
-#include "engine/base/Log.h"
-#include "engine/system/Prefs.h"
 #include "engine/host/Scenario.h"
+#include "engine/input/Input.h"
+#include "engine/render/Bitmap.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/system/App.h"
+#include "engine/system/Prefs.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "engine/base/Time.h"
 #include "tests/engine/PlatformTestFolder.h"
 
 using namespace engine;

@@ -25,9 +25,8 @@ TEST_F(PlatformInput, KeysDriveTheStickAxes) {
     float value;
   };
   const Case cases[] = {
-      {"up", "L_Stick_V", 1},    {"w", "L_Stick_V", 1},  {"down", "L_Stick_V", -1},
-      {"s", "L_Stick_V", -1},    {"left", "L_Stick_H", -1}, {"a", "L_Stick_H", -1},
-      {"right", "L_Stick_H", 1}, {"d", "L_Stick_H", 1},
+      {"up", "L_Stick_V", 1},    {"w", "L_Stick_V", 1},  {"down", "L_Stick_V", -1}, {"s", "L_Stick_V", -1},
+      {"left", "L_Stick_H", -1}, {"a", "L_Stick_H", -1}, {"right", "L_Stick_H", 1}, {"d", "L_Stick_H", 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
@@ -88,7 +87,6 @@ TEST_F(PlatformInput, TappedKeyIsDownForTheNextFrameOnly) {
 }
 
 }  // namespace
-
 
 namespace {
 

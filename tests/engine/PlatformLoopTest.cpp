@@ -42,11 +42,10 @@ TEST(PlatformWindowLayout, CanvasIsLetterboxedInAnyWindow) {
     int x, y, cw, ch;
   };
   const Case cases[] = {
-      {450, 900, 0, 0, 450, 900},     // the default window: exact fit
-      {1000, 900, 275, 0, 450, 900},  // too wide: bars left and right
-      {450, 1200, 0, 150, 450, 900},  // too tall: bars above and below
-      {720, 1440, 0, 0, 720, 1440},
-      {1, 1, 0, 0, 1, 1},             // never a zero-sized canvas
+      {450, 900, 0, 0, 450, 900},                         // the default window: exact fit
+      {1000, 900, 275, 0, 450, 900},                      // too wide: bars left and right
+      {450, 1200, 0, 150, 450, 900},                      // too tall: bars above and below
+      {720, 1440, 0, 0, 720, 1440},  {1, 1, 0, 0, 1, 1},  // never a zero-sized canvas
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
@@ -66,10 +65,10 @@ TEST(PlatformWindowLayout, CanvasIsLetterboxedInAnyWindow) {
 
 TEST(PlatformHostOptions, CommandLineParses) {
   std::string error;
-  const auto o = HostOptions::Parse({"--headless", "--scene", "S01_Menu", "--frames", "30", "--seed", "7",
-                                     "--data-dir", "/tmp/p", "--screenshot", "out.png", "--script", "a.txt",
-                                     "--assets-dir", "assets"},
-                                    error);
+  const auto o =
+      HostOptions::Parse({"--headless", "--scene", "S01_Menu", "--frames", "30", "--seed", "7", "--data-dir", "/tmp/p",
+                          "--screenshot", "out.png", "--script", "a.txt", "--assets-dir", "assets"},
+                         error);
   ASSERT_TRUE(o) << error;
   EXPECT_TRUE(o->headless);
   EXPECT_EQ(o->scene, "S01_Menu");

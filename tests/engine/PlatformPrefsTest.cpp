@@ -104,8 +104,7 @@ TEST_F(PlatformPrefs, DeletedKeysStayDeletedAfterSave) {
 }
 
 // A save that dies at any point leaves a store that loads as the old profile.
-class PlatformPrefsInterrupted : public PlatformPrefs,
-                                 public ::testing::WithParamInterface<Prefs::SaveStop> {};
+class PlatformPrefsInterrupted : public PlatformPrefs, public ::testing::WithParamInterface<Prefs::SaveStop> {};
 
 TEST_P(PlatformPrefsInterrupted, OldProfileIntactAndNextSaveWorks) {
   Prefs::UseFolder(folder.str());
@@ -129,14 +128,16 @@ TEST_P(PlatformPrefsInterrupted, OldProfileIntactAndNextSaveWorks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStop, PlatformPrefsInterrupted,
-                         ::testing::Values(Prefs::SaveStop::HalfWayThroughTemp,
-                                           Prefs::SaveStop::BeforeReplace,
+                         ::testing::Values(Prefs::SaveStop::HalfWayThroughTemp, Prefs::SaveStop::BeforeReplace,
                                            Prefs::SaveStop::AfterBackup),
                          [](const auto& info) {
                            switch (info.param) {
-                             case Prefs::SaveStop::HalfWayThroughTemp: return std::string("HalfWayThroughTemp");
-                             case Prefs::SaveStop::BeforeReplace: return std::string("BeforeReplace");
-                             case Prefs::SaveStop::AfterBackup: return std::string("AfterBackup");
+                             case Prefs::SaveStop::HalfWayThroughTemp:
+                               return std::string("HalfWayThroughTemp");
+                             case Prefs::SaveStop::BeforeReplace:
+                               return std::string("BeforeReplace");
+                             case Prefs::SaveStop::AfterBackup:
+                               return std::string("AfterBackup");
                            }
                            return std::string("Unknown");
                          });
@@ -156,7 +157,13 @@ const Damage kDamages[] = {
        d[d.find("100")] = '9';
        return d;
      }},
-    {"garbage", [](const std::string&) { return std::string("\x7f" "ELF\x01\x02\x00\xff", 8); }},
+    {"garbage",
+     [](const std::string&) {
+       return std::string(
+           "\x7f"
+           "ELF\x01\x02\x00\xff",
+           8);
+     }},
     {"checksum line only", [](const std::string& g) { return g.substr(g.rfind("checksum")); }},
 };
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <cstdlib>
 #include <string>
-#include <sys/wait.h>
 
 #include "tests/engine/PlatformTestFolder.h"
 
@@ -15,8 +15,8 @@ const std::string kProgram = std::string(TANKS_BINARY_DIR) + "/tanks";
 // Run the program with arguments; the exit code, with stderr in errors.
 int RunProgram(const std::string& args, const platform_test::TestFolder& folder, std::string& errors) {
   const std::string errFile = folder.File("stderr.txt");
-  const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + kProgram + "' " + args + " 2>'" +
-                              errFile + "' >/dev/null";
+  const std::string command =
+      "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + kProgram + "' " + args + " 2>'" + errFile + "' >/dev/null";
   const int status = std::system(command.c_str());
   errors = folder.Read("stderr.txt");
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -63,9 +63,8 @@ TEST_F(PlatformProgram, DataDirGetsTheProfileAndTheLog) {
   folder.Write("prefs.txt", "set-pref Language 45\n");
   std::string errors;
   const std::string data = folder.File("profile");
-  ASSERT_EQ(RunProgram("--headless --data-dir '" + data + "' --script '" + folder.File("prefs.txt") + "'", folder,
-                       errors),
-            0)
+  ASSERT_EQ(
+      RunProgram("--headless --data-dir '" + data + "' --script '" + folder.File("prefs.txt") + "'", folder, errors), 0)
       << errors;
   EXPECT_TRUE(folder.Exists("profile/log.txt"));
 }

@@ -54,7 +54,7 @@ TEST_F(PlatformResources, PathsResolveThroughRootsInOrder) {
       {"Text/german", "TITLE\tPanzer\n"},  // found in the second root
       {"Text/Stageenemy/stageenemy_de012", "TANK_NUMBER_1_1\t3\n"},
       {"Text/Stageenemy/stageenemy_de013", std::nullopt},
-      {"Sprites/sheet.json", "{}"},        // a path with its own extension
+      {"Sprites/sheet.json", "{}"},  // a path with its own extension
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);

@@ -2,20 +2,20 @@
 
 #include <string>
 
+#include "engine/base/Log.h"
+#include "engine/host/Host.h"
+#include "engine/host/Scenario.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/system/App.h"
+#include "engine/system/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
-#include "engine/scene/GameObject.h"
-#include "engine/host/Host.h"
 #include "engine/ui/Image.h"
-#include "engine/base/Log.h"
-#include "engine/system/Prefs.h"
 #include "engine/ui/ScrollRect.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/Texture.h"
-#include "engine/host/Scenario.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "tests/engine/PlatformTestFolder.h"
@@ -143,27 +143,27 @@ class PlatformScenarioRun : public ::testing::Test {
 
 TEST_F(PlatformScenarioRun, AScenarioWhoseExpectationsHoldPasses) {
   platform_test::TestFolder folder;
-  const ScenarioResult r = RunText(
-      "screenshot \"" + folder.File("shot.png") + "\"\n"
-      "expect-scene ScenarioCounter\n"
-      "expect-text Counter \"0\"\n"
-      "click CountButton\n"
-      "click CountButton\n"
-      "expect-text Counter \"2\"\n"
-      "expect-pref Clicks 2\n"
-      "expect-log \"clicked 2\"\n"
-      "expect-active Dialog false\n"
-      "expect-active CountButton true\n"
-      "expect-color Counter 1 0 0\n"
-      "set-pref Clicks 10\n"
-      "click CountButton\n"
-      "expect-text Counter \"11\"\n"
-      "press CountButton\n"
-      "expect-pref Held 1\n"
-      "release CountButton\n"
-      "expect-pref Held 0\n"
-      "expect-text Counter \"12\"\n"
-      "wait 0.5\n");
+  const ScenarioResult r = RunText("screenshot \"" + folder.File("shot.png") +
+                                   "\"\n"
+                                   "expect-scene ScenarioCounter\n"
+                                   "expect-text Counter \"0\"\n"
+                                   "click CountButton\n"
+                                   "click CountButton\n"
+                                   "expect-text Counter \"2\"\n"
+                                   "expect-pref Clicks 2\n"
+                                   "expect-log \"clicked 2\"\n"
+                                   "expect-active Dialog false\n"
+                                   "expect-active CountButton true\n"
+                                   "expect-color Counter 1 0 0\n"
+                                   "set-pref Clicks 10\n"
+                                   "click CountButton\n"
+                                   "expect-text Counter \"11\"\n"
+                                   "press CountButton\n"
+                                   "expect-pref Held 1\n"
+                                   "release CountButton\n"
+                                   "expect-pref Held 0\n"
+                                   "expect-text Counter \"12\"\n"
+                                   "wait 0.5\n");
   EXPECT_TRUE(r.passed) << Scenario::Describe(r);
   EXPECT_EQ(folder.Read("shot.png").substr(1, 3), "PNG");
 }
@@ -187,7 +187,8 @@ TEST_F(PlatformScenarioRun, TheFirstFailingLineIsNamed) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.failing);
-    const ScenarioResult r = RunText(std::string("click CountButton\n# then\n") + c.failing + "\nexpect-text Counter \"1\"\n");
+    const ScenarioResult r =
+        RunText(std::string("click CountButton\n# then\n") + c.failing + "\nexpect-text Counter \"1\"\n");
     EXPECT_FALSE(r.passed);
     EXPECT_EQ(r.line, 3);
     EXPECT_EQ(r.text, c.failing);
@@ -212,10 +213,10 @@ void RegisterStateScene() {
     def.rect = {0, 0, 4, 4};
     UiFactory::CreateImage(canvas, "PanelCountryImage", UiRect::Centered(-200, 300, 100, 60), Sprite::Create(def));
     UiFactory::CreateImage(canvas, "EmptyImage", UiRect::Centered(200, 300, 100, 60));
-    Dropdown* languages = UiFactory::CreateDropdown(
-        canvas, "dropdown", UiRect::Centered(0, 620, 500, 80),
-        {"Auto", "Deutsch", "English", "Español", "Français", "Italiano", "Português", "Русский", "Українська",
-         "한국", "中文（简体）", "中文（繁體）", "日本語"});
+    Dropdown* languages =
+        UiFactory::CreateDropdown(canvas, "dropdown", UiRect::Centered(0, 620, 500, 80),
+                                  {"Auto", "Deutsch", "English", "Español", "Français", "Italiano", "Português",
+                                   "Русский", "Українська", "한국", "中文（简体）", "中文（繁體）", "日本語"});
     languages->onValueChanged.AddListener([](int v) { Prefs::SetInt("Language", v); });
     UiFactory::CreateToggle(canvas, "BgmMuteToggle", UiRect::Centered(-200, 520, 300, 60), "Music", true);
     UiFactory::CreateSlider(canvas, "PlayerLifeSlider", UiRect::Centered(200, 520, 300, 30), 0, 420, 380, false);

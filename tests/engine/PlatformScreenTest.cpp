@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/ui/Canvas.h"
-#include "engine/host/Host.h"
 #include "engine/base/Log.h"
+#include "engine/host/Host.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
 
 using engine::Screen;
 
@@ -37,8 +37,8 @@ TEST_F(PlatformScreen, SizesAreTakenOnlyWhenBothSidesArePositive) {
     bool taken;
   };
   const Case cases[] = {
-      {1080, 2400, true}, {1440, 720, true}, {1, 1, true},
-      {0, 1440, false},   {720, 0, false},   {-720, 1440, false}, {720, -1, false},
+      {1080, 2400, true}, {1440, 720, true},   {1, 1, true},     {0, 1440, false},
+      {720, 0, false},    {-720, 1440, false}, {720, -1, false},
   };
   for (const Case& c : cases) {
     Screen::SetSize(800, 1600);

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "UiTestSupport.h"
-#include "engine/ui/Button.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/scene/Transform.h"
 #include "engine/ui/UiFactory.h"
 
 using namespace engine;
@@ -98,8 +98,8 @@ TEST_F(UiPointer, ReleaseOutsideIsNoClickAndLateDisableStillReleases) {
 
 TEST_F(UiPointer, DisabledChildButtonPassesTheTouchToTheControlAboveIt) {
   std::vector<std::string> outer;
-  Button* panel = UiFactory::CreateButton(canvas, "Row", UiRect::Centered(0, -300, 600, 200), "",
-                                          [&] { outer.push_back("row"); });
+  Button* panel =
+      UiFactory::CreateButton(canvas, "Row", UiRect::Centered(0, -300, 600, 200), "", [&] { outer.push_back("row"); });
   Button* inner = UiFactory::CreateButton(panel->GetGameObject(), "Inner", UiRect::Centered(0, 0, 100, 100), "",
                                           [&] { outer.push_back("inner"); });
   Tap(360, 420);

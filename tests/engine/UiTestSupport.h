@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/Runtime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerDispatcher.h"
-#include "engine/scene/Runtime.h"
 #include "engine/ui/UiFactory.h"
 
 namespace uitest {

@@ -6,19 +6,19 @@
 #include "DrawTestAssets.h"
 #include "UiTestSupport.h"
 #include "engine/render/SpriteSheet.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/system/Resources.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/DropdownList.h"
 #include "engine/ui/FloatingJoystick.h"
-#include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
-#include "engine/system/Resources.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "engine/scene/Transform.h"
 #include "engine/ui/UiFactory.h"
 
 using namespace engine;
@@ -47,9 +47,9 @@ TEST_F(UiWidget, DropdownTellsOfChangesFromCodeButNotOfRefills) {
   EXPECT_EQ(d->GetCaptionText()->text, "Auto");
 
   d->SetValue(4);
-  d->SetValue(4);    // no change, no event
-  d->SetValue(99);   // clamped to the last option
-  d->SetValue(-3);   // clamped to the first
+  d->SetValue(4);   // no change, no event
+  d->SetValue(99);  // clamped to the last option
+  d->SetValue(-3);  // clamped to the first
   d->SetValueWithoutNotify(2);
   EXPECT_EQ(changes, (std::vector<int>{4, 6, 0}));
   EXPECT_EQ(d->GetValue(), 2);
@@ -58,7 +58,7 @@ TEST_F(UiWidget, DropdownTellsOfChangesFromCodeButNotOfRefills) {
   d->ClearOptions();  // back to 0 without an event, caption emptied
   EXPECT_EQ(d->GetValue(), 0);
   EXPECT_EQ(d->GetCaptionText()->text, "");
-  d->SetValue(3);     // no options: stays 0, nothing to tell
+  d->SetValue(3);  // no options: stays 0, nothing to tell
   EXPECT_EQ(changes.size(), 3u);
 }
 
@@ -122,7 +122,7 @@ TEST_F(UiWidget, LongDropdownListScrollsByDragging) {
   EXPECT_EQ(d->GetValue(), 0);
   PointerDispatcher::Scroll(r.CenterX(), r.CenterY(), 64 * 2);  // the wheel: two rows further
   EXPECT_EQ(list->GetFirstShown(), 7);
-  PointerDispatcher::Scroll(r.CenterX(), r.CenterY(), -10);      // a small step is still a row
+  PointerDispatcher::Scroll(r.CenterX(), r.CenterY(), -10);  // a small step is still a row
   EXPECT_EQ(list->GetFirstShown(), 6);
   list->ScrollTo(1000);  // clamped to the end
   EXPECT_EQ(list->GetFirstShown(), 32);
@@ -151,8 +151,8 @@ TEST_F(UiWidget, ToggleFlipsOnClickAndShowsItsCheck) {
 }
 
 TEST_F(UiWidget, SliderKeepsItsValueInRangeAndMovesItsFill) {
-  Slider* gauge = UiFactory::CreateSlider(canvas, "PlayerLifeSlider", UiRect::Centered(0, 0, 400, 30), 0, 100, 100,
-                                          false);
+  Slider* gauge =
+      UiFactory::CreateSlider(canvas, "PlayerLifeSlider", UiRect::Centered(0, 0, 400, 30), 0, 100, 100, false);
   std::vector<float> changes;
   gauge->onValueChanged.AddListener([&](float v) { changes.push_back(v); });
   gauge->SetMaxValue(250);
@@ -160,7 +160,7 @@ TEST_F(UiWidget, SliderKeepsItsValueInRangeAndMovesItsFill) {
   gauge->SetValue(125);
   auto* fill = GameObject::Find("Fill")->GetComponent<RectTransform>();
   EXPECT_FLOAT_EQ(fill->GetWorldRect().width, 200.0f);  // half of 400
-  gauge->SetMaxValue(100);  // the value follows the smaller range
+  gauge->SetMaxValue(100);                              // the value follows the smaller range
   EXPECT_FLOAT_EQ(gauge->GetValue(), 100.0f);
   gauge->SetValue(-5);
   EXPECT_FLOAT_EQ(gauge->GetValue(), 0.0f);
@@ -173,7 +173,7 @@ TEST_F(UiWidget, SliderKeepsItsValueInRangeAndMovesItsFill) {
   // An interactable slider follows the finger, in whole numbers when asked.
   Slider* s = UiFactory::CreateSlider(canvas, "Volume", UiRect::Centered(0, 300, 400, 30), 0, 10, 0, true);
   s->wholeNumbers = true;
-  Down(160 + 100, 1020);  // a quarter of the way
+  Down(160 + 100, 1020);                 // a quarter of the way
   EXPECT_FLOAT_EQ(s->GetValue(), 3.0f);  // 2.5 rounded
   Move(160 + 400, 1020);
   Up(160 + 400, 1020);
@@ -182,8 +182,8 @@ TEST_F(UiWidget, SliderKeepsItsValueInRangeAndMovesItsFill) {
 
 TEST_F(UiWidget, FloatingJoystickReadsTheFingersOffsetFromWhereItLanded) {
   // The lower half of the canvas; ring of 200 (radius 100).
-  FloatingJoystick* j = UiFactory::CreateFloatingJoystick(
-      canvas, "Floating Joystick", UiRect::AnchoredAt({0.5f, 0}, {0, 0}, {720, 720}), 200);
+  FloatingJoystick* j = UiFactory::CreateFloatingJoystick(canvas, "Floating Joystick",
+                                                          UiRect::AnchoredAt({0.5f, 0}, {0, 0}, {720, 720}), 200);
   j->deadZone = 0.1f;
   Runtime::StepFrame(1.0f / 60);  // Start hides the ring
   GameObject* ring = GameObject::Find("Floating Joystick")->GetTransform()->Find("Background")->GetGameObject();
@@ -193,8 +193,8 @@ TEST_F(UiWidget, FloatingJoystickReadsTheFingersOffsetFromWhereItLanded) {
     float dx, dy;
     float h, v;
   } cases[] = {
-      {0, 50, 0, 0.5f},     {-100, 0, -1, 0},  {300, 0, 1, 0},        // beyond the ring: length 1
-      {5, 5, 0, 0},         {60, 80, 0.6f, 0.8f}, {600, 800, 0.6f, 0.8f},
+      {0, 50, 0, 0.5f}, {-100, 0, -1, 0},     {300, 0, 1, 0},  // beyond the ring: length 1
+      {5, 5, 0, 0},     {60, 80, 0.6f, 0.8f}, {600, 800, 0.6f, 0.8f},
   };
   for (const Case& c : cases) {
     Down(200, 300);
@@ -288,11 +288,10 @@ TEST_F(UiWidget, ScrollListBringsARowIntoViewByTheLeastMove) {
     float offsetAfter;  // from the list's start
     bool inside;
   } cases[] = {
-      {2, 0, true},       // already shown: nothing moves
-      {20, 1590, true},   // below: its bottom meets the window's bottom
-      {21, 1690, true},
-      {3, 300, true},     // back above: its top meets the window's top
-      {29, 2490, true},   // the last row, 10 short of the end of the list
+      {2, 0, true},                      // already shown: nothing moves
+      {20, 1590, true},                  // below: its bottom meets the window's bottom
+      {21, 1690, true}, {3, 300, true},  // back above: its top meets the window's top
+      {29, 2490, true},                  // the last row, 10 short of the end of the list
   };
   for (const Case& c : cases) {
     EXPECT_EQ(list->ScrollIntoView(*row(c.row)), c.inside) << "row " << c.row;
@@ -318,7 +317,7 @@ TEST_F(UiWidget, SkinDressesControlsMadeAfterIt) {
   ASSERT_NE(skin.button, nullptr);
   EXPECT_EQ(skin.buttonTextColor, Color::Black());  // a white button gets black labels
   ASSERT_NE(skin.checkMark, nullptr);
-  EXPECT_EQ(skin.panel, nullptr);  // not in the sheet
+  EXPECT_EQ(skin.panel, nullptr);                   // not in the sheet
   EXPECT_EQ(skin.dialogTextColor, Color::White());  // a dark dialog gets white text
   UiFactory::SetSkin(skin);
 
@@ -338,10 +337,13 @@ TEST_F(UiWidget, SkinDressesControlsMadeAfterIt) {
   // A sprite given to the button wins over the skin; the plain skin again gives plain controls.
   SpritePtr own = skin.checkMark;
   EXPECT_EQ(UiFactory::CreateButton(canvas, "Own", UiRect::Centered(0, -200, 80, 80), "", {}, own)
-                ->GetComponent<Image>()->sprite, own);
+                ->GetComponent<Image>()
+                ->sprite,
+            own);
   UiFactory::SetSkin({});
-  EXPECT_EQ(UiFactory::CreateButton(canvas, "Plain", UiRect::Centered(0, -400, 80, 80), "")->GetComponent<Image>()->sprite,
-            nullptr);
+  EXPECT_EQ(
+      UiFactory::CreateButton(canvas, "Plain", UiRect::Centered(0, -400, 80, 80), "")->GetComponent<Image>()->sprite,
+      nullptr);
   EXPECT_EQ(UiSkin::FromSheet("test-draw/no_such_skin").button, nullptr);
   SpriteSheet::ClearCache();
   Resources::Reset();

@@ -12,12 +12,12 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/render/Bitmap.h"
 #include "engine/base/Log.h"
-#include "engine/system/Resources.h"
+#include "engine/platform/AudioDevice.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/SpriteSheet.h"
 #include "engine/render/Texture.h"
-#include "engine/platform/AudioDevice.h"
+#include "engine/system/Resources.h"
 #include "tests/robust/RobustDamage.h"
 #include "tests/support/SilentWav.h"
 
@@ -68,8 +68,7 @@ TEST_F(RobustAssetsTest, DamagedSpriteSheetGivesSpritesInsideTheTextureOrLogsThe
       const engine::Rect& r = s->TextureRect();
       EXPECT_TRUE(std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.width) && std::isfinite(r.height))
           << r.x << " " << r.y << " " << r.width << " " << r.height;
-      EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.width >= 0 && r.height >= 0 && r.x + r.width <= 128 &&
-                  r.y + r.height <= 64)
+      EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.width >= 0 && r.height >= 0 && r.x + r.width <= 128 && r.y + r.height <= 64)
           << "clipped to the texture";
       EXPECT_TRUE(std::isfinite(s->PivotX()) && std::isfinite(s->PivotY()));
       EXPECT_TRUE(std::isfinite(s->PixelsPerUnit()) && s->PixelsPerUnit() > 0);

@@ -47,8 +47,7 @@ TEST(RobustCommandTest, DamagedScenarioFailsWithItsLineOrGivesUsableSteps) {
       EXPECT_GE(error.line, 1);
       EXPECT_LE(error.line, lines);
       EXPECT_FALSE(error.message.empty());
-      EXPECT_NE(engine::Scenario::Describe(error).find("line " + std::to_string(error.line) + ": "),
-                std::string::npos);
+      EXPECT_NE(engine::Scenario::Describe(error).find("line " + std::to_string(error.line) + ": "), std::string::npos);
       continue;
     }
     int previous = 0;
@@ -72,11 +71,22 @@ TEST(RobustCommandTest, WaitsAndFramesOutsideWhatTheRunnerCountsAreRefused) {
   const struct {
     const char* line;
     bool accepted;
-  } cases[] = {{"wait 0.5", true},          {"wait 0", true},       {"wait 35000000", true}, {"wait 1e30", false},
-               {"wait 40000000", false},    {"wait -1", false},     {"wait nan", false},     {"wait inf", false},
-               {"wait 1e39", false},        {"frames 2147483647", true}, {"frames 2147483648", false},
-               {"frames -1", false},        {"frames 1.5", false},  {"set-pref Gold 99999999999", false},
-               {"axis Horizontal 1e39", false}, {"expect-color A 1 nan 0", false}};
+  } cases[] = {{"wait 0.5", true},
+               {"wait 0", true},
+               {"wait 35000000", true},
+               {"wait 1e30", false},
+               {"wait 40000000", false},
+               {"wait -1", false},
+               {"wait nan", false},
+               {"wait inf", false},
+               {"wait 1e39", false},
+               {"frames 2147483647", true},
+               {"frames 2147483648", false},
+               {"frames -1", false},
+               {"frames 1.5", false},
+               {"set-pref Gold 99999999999", false},
+               {"axis Horizontal 1e39", false},
+               {"expect-color A 1 nan 0", false}};
   for (const auto& c : cases) {
     engine::ScenarioResult error;
     const auto steps = engine::Scenario::Parse(c.line, error);

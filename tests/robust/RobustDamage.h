@@ -11,7 +11,7 @@
 namespace robust {
 
 struct Damaged {
-  std::string what;   // how the copy was damaged, for failure messages
+  std::string what;  // how the copy was damaged, for failure messages
   std::string bytes;
 };
 
@@ -29,11 +29,22 @@ inline std::vector<Damaged> Damage(const std::string& good, std::uint32_t seed, 
   std::mt19937 rng(seed);
   auto pick = [&](std::size_t n) { return n == 0 ? 0 : std::uniform_int_distribution<std::size_t>(0, n - 1)(rng); };
   auto byte = [&] { return static_cast<char>(std::uniform_int_distribution<int>(0, 255)(rng)); };
-  static const char* const kNumbers[] = {"99999999999999999999999", "-99999999999999999999999", "-1",
-                                         "2147483648", "-2147483649", "4294967296", "1e39", "-1e39",
-                                         "nan", "inf", "-0", "0x7fffffff", "1e-50", "18446744073709551615"};
-  static const char* const kBadUtf8[] = {"\xC3", "\xE8\xB3", "\xF0\x9F\x98", "\xFF\xFE", "\xC0\xAF",
-                                         "\xED\xA0\x80", "\xF4\x90\x80\x80", "\x80\x80\x80"};
+  static const char* const kNumbers[] = {"99999999999999999999999",
+                                         "-99999999999999999999999",
+                                         "-1",
+                                         "2147483648",
+                                         "-2147483649",
+                                         "4294967296",
+                                         "1e39",
+                                         "-1e39",
+                                         "nan",
+                                         "inf",
+                                         "-0",
+                                         "0x7fffffff",
+                                         "1e-50",
+                                         "18446744073709551615"};
+  static const char* const kBadUtf8[] = {"\xC3",     "\xE8\xB3",     "\xF0\x9F\x98",     "\xFF\xFE",
+                                         "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\x80\x80\x80"};
   for (int k = 0; k < count; ++k) {
     std::string b = good;
     std::string what;

@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 #include "engine/base/Log.h"
 #include "engine/system/Prefs.h"
@@ -40,9 +40,8 @@ Values Current() {
 class RobustPrefsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("tanks-robust-prefs-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = std::filesystem::temp_directory_path() / ("tanks-robust-prefs-" + std::to_string(::getpid()) + "-" +
+                                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir_);
     Log::SetEcho(false);
     Log::Clear();
@@ -66,10 +65,11 @@ class RobustPrefsTest : public ::testing::Test {
   }
 
   std::filesystem::path dir_;
-  const Values older_{{"Gold", 1200}, {"Language", 45}, {"Stage\tname", -7}, {"UseCountry", 2},
-                      {"Volume", 80}, {"key with\nbreak", 2147483647}};
-  const Values newer_{{"Gold", 5400}, {"Language", 10}, {"Stage\tname", -8}, {"UseCountry", 3},
-                      {"Volume", 65}, {"key with\nbreak", -2147483647 - 1}, {"\\odd\\", 1}};
+  const Values older_{{"Gold", 1200},    {"Language", 45}, {"Stage\tname", -7},
+                      {"UseCountry", 2}, {"Volume", 80},   {"key with\nbreak", 2147483647}};
+  const Values newer_{{"Gold", 5400},    {"Language", 10}, {"Stage\tname", -8},
+                      {"UseCountry", 3}, {"Volume", 65},   {"key with\nbreak", -2147483647 - 1},
+                      {"\\odd\\", 1}};
   std::string goodMain_, goodBackup_;
 };
 

@@ -16,8 +16,8 @@
 #include "data/PlacementTable.h"
 #include "data/StageEnemyDataManager.h"
 #include "data/StageFriendDataManager.h"
-#include "engine/system/App.h"
 #include "engine/base/Log.h"
+#include "engine/system/App.h"
 #include "engine/system/Resources.h"
 #include "tests/robust/RobustDamage.h"
 
@@ -30,7 +30,8 @@ const std::string kGermanTable =
     "\xEF\xBB\xBF"
     "BUTTON_BUY\tKaufen\r\n"
     "BUTTON_SELL\tVerkaufen\tnote\n"
-    "BUTTON_BACK\tZur\xC3\xBC" "ck\\nweiter\r"
+    "BUTTON_BACK\tZur\xC3\xBC"
+    "ck\\nweiter\r"
     "BUTTON_OK\tOK\n";
 
 const std::string kEnemyTable =
@@ -122,9 +123,11 @@ TEST_F(RobustTablesTest, PlacementNumbersRejectWhatIsNotAPlainFiniteNumber) {
   const struct {
     std::string_view text;
     bool parses;
-  } floats[] = {{"1.5"sv, true},   {" -2.25 "sv, true}, {"+3"sv, true},   {"1e3"sv, true},   {"nan"sv, false},
-                {"-nan"sv, false}, {"inf"sv, false},    {"-inf"sv, false}, {"infinity"sv, false}, {"NAN"sv, false},
-                {"1e39"sv, false}, {"-1e39"sv, false},  {"0x10"sv, false}, {"1,5"sv, false},  {""sv, false},
+  } floats[] = {{"1.5"sv, true},    {" -2.25 "sv, true},   {"+3"sv, true},
+                {"1e3"sv, true},    {"nan"sv, false},      {"-nan"sv, false},
+                {"inf"sv, false},   {"-inf"sv, false},     {"infinity"sv, false},
+                {"NAN"sv, false},   {"1e39"sv, false},     {"-1e39"sv, false},
+                {"0x10"sv, false},  {"1,5"sv, false},      {""sv, false},
                 {"1.5\0"sv, false}, {"\xC3\xBC"sv, false}, {"99999999999999999999999999999999999999999"sv, false}};
   for (const auto& f : floats) {
     const auto value = PlacementTable::ParseFloat(f.text);
@@ -136,8 +139,15 @@ TEST_F(RobustTablesTest, PlacementNumbersRejectWhatIsNotAPlainFiniteNumber) {
   const struct {
     const char* text;
     bool parses;
-  } ints[] = {{"2147483647", true},  {"-2147483648", true}, {"2147483648", false}, {"-2147483649", false},
-              {"99999999999999999999", false}, {"1.0", false}, {"nan", false}, {" 7 ", true}, {"--1", false}};
+  } ints[] = {{"2147483647", true},
+              {"-2147483648", true},
+              {"2147483648", false},
+              {"-2147483649", false},
+              {"99999999999999999999", false},
+              {"1.0", false},
+              {"nan", false},
+              {" 7 ", true},
+              {"--1", false}};
   for (const auto& i : ints) EXPECT_EQ(PlacementTable::ParseInt(i.text).has_value(), i.parses) << i.text;
 }
 
@@ -154,7 +164,8 @@ TEST_F(RobustTablesTest, DamagedPlacementTablesLoadWithoutCrashAndGiveUsableUnit
   InheritData::StageNumber = 12;
   UserStaticData::UseCountryType = InheritData::CountryType::Germany;
   const std::string enemyPath = StageEnemyDataManager::TablePath(InheritData::Mode, UserStaticData::UseCountryType, 12);
-  const std::string friendPath = StageFriendDataManager::TablePath(InheritData::Mode, UserStaticData::UseCountryType, 12);
+  const std::string friendPath =
+      StageFriendDataManager::TablePath(InheritData::Mode, UserStaticData::UseCountryType, 12);
   std::string friendTable;
   for (std::size_t at = 0; at < kEnemyTable.size();) {  // the same units as friends
     const std::size_t end = kEnemyTable.find('\n', at);

@@ -21,8 +21,8 @@ inline std::string SilentWav(std::uint32_t rate, std::uint32_t samples) {
   put32(w, 36 + samples * 2);
   w += "WAVEfmt ";
   put32(w, 16);
-  put16(w, 1);         // PCM
-  put16(w, 1);         // mono
+  put16(w, 1);  // PCM
+  put16(w, 1);  // mono
   put32(w, rate);
   put32(w, rate * 2);  // bytes a second
   put16(w, 2);         // bytes a frame

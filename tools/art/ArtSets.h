@@ -12,12 +12,12 @@
 namespace art {
 
 struct SheetJob {
-    std::string path;  // resource path, without extension
-    float pixelsPerUnit = 100;
-    std::vector<std::string> spriteNames;
-    std::function<SheetSprite(size_t index)> draw;  // must be thread-safe
-    bool onContactSheet = false;
-    bool single = false;  // one picture written as path.png alone (pivot centre, 100 px per unit)
+  std::string path;  // resource path, without extension
+  float pixelsPerUnit = 100;
+  std::vector<std::string> spriteNames;
+  std::function<SheetSprite(size_t index)> draw;  // must be thread-safe
+  bool onContactSheet = false;
+  bool single = false;  // one picture written as path.png alone (pivot centre, 100 px per unit)
 };
 
 std::vector<SheetJob> AllSheetJobs();

@@ -10,7 +10,8 @@
 
 namespace art {
 
-bool WriteContactSheets(const std::string& dir, const std::vector<SheetJob>& jobs, const std::vector<std::vector<SheetSprite>>& drawn);
+bool WriteContactSheets(const std::string& dir, const std::vector<SheetJob>& jobs,
+                        const std::vector<std::vector<SheetSprite>>& drawn);
 
 // A few sprites side by side, enlarged by an integer factor.
 bool WritePreview(const std::string& path, const std::vector<SheetSprite>& sprites, int zoom);

@@ -9,16 +9,28 @@
 namespace art {
 
 enum class Camo { None, Blotches, Ambush, Stripes, Caunter, Bands };
-enum class Marking { None, Balkenkreuz, IronCross, Roundel, RedStar, WhiteStar, NkStar, EgyptRoundel, StarOfDavid, FrenchRoundel, UnStar };
+enum class Marking {
+  None,
+  Balkenkreuz,
+  IronCross,
+  Roundel,
+  RedStar,
+  WhiteStar,
+  NkStar,
+  EgyptRoundel,
+  StarOfDavid,
+  FrenchRoundel,
+  UnStar
+};
 
 struct PaintScheme {
-    std::string id;  // short name, also part of the seed
-    Color base;
-    Color camo1, camo2;
-    Camo camo = Camo::None;
-    Marking marking = Marking::None;
-    Color tracks = Rgb(58, 54, 50);
-    float dirt = 0.35f;  // weathering strength
+  std::string id;  // short name, also part of the seed
+  Color base;
+  Color camo1, camo2;
+  Camo camo = Camo::None;
+  Marking marking = Marking::None;
+  Color tracks = Rgb(58, 54, 50);
+  float dirt = 0.35f;  // weathering strength
 };
 
 // The scheme of a model painted for one picture set, identified by the

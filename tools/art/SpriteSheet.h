@@ -11,16 +11,16 @@
 namespace art {
 
 struct SheetSprite {
-    std::string name;
-    Image image;
-    float pivotX = 0.5f, pivotY = 0.5f;  // normalised, (0,0) bottom-left
-    int border[4] = {0, 0, 0, 0};         // nine-slice: left, bottom, right, top
-    std::optional<float> pixelsPerUnit;   // overrides the sheet's value
+  std::string name;
+  Image image;
+  float pivotX = 0.5f, pivotY = 0.5f;  // normalised, (0,0) bottom-left
+  int border[4] = {0, 0, 0, 0};        // nine-slice: left, bottom, right, top
+  std::optional<float> pixelsPerUnit;  // overrides the sheet's value
 };
 
 struct SheetLayout {
-    int width = 0, height = 0;
-    std::vector<int> x, y;  // top-left of each sprite, in sheet order
+  int width = 0, height = 0;
+  std::vector<int> x, y;  // top-left of each sprite, in sheet order
 };
 
 // Shelf packing in sheet order after sorting by height; deterministic.

@@ -10,10 +10,10 @@
 namespace art {
 
 struct TankSprites {
-    Image hull;    // front up, pivot at the hull centre
-    Image turret;  // front up, pivot at the turret ring
-    float turretPivotX = 0.5f, turretPivotY = 0.5f;  // normalised, (0,0) bottom-left
-    float hullPivotX = 0.5f, hullPivotY = 0.5f;
+  Image hull;                                      // front up, pivot at the hull centre
+  Image turret;                                    // front up, pivot at the turret ring
+  float turretPivotX = 0.5f, turretPivotY = 0.5f;  // normalised, (0,0) bottom-left
+  float hullPivotX = 0.5f, hullPivotY = 0.5f;
 };
 
 // Battle pictures at ppm pixels per metre.

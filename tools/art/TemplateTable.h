@@ -8,13 +8,13 @@
 namespace art {
 
 struct TemplateRow {
-    int key;
-    std::string name;
+  int key;
+  std::string name;
 };
 
 struct TemplateFamily {
-    std::string name;  // e.g. "GermanySub1", "AliesEnemyBf3"
-    std::vector<TemplateRow> rows;
+  std::string name;  // e.g. "GermanySub1", "AliesEnemyBf3"
+  std::vector<TemplateRow> rows;
 };
 
 // Every family in a fixed order: the player and friend families of each
@@ -22,9 +22,9 @@ struct TemplateFamily {
 std::vector<TemplateFamily> AllTemplateFamilies();
 
 struct TemplatePicture {
-    std::string sheet;   // battle sheet resource path
-    int number = 0;      // the catalogue model the template shows
-    std::string suffix;  // sprite suffix of its paint
+  std::string sheet;   // battle sheet resource path
+  int number = 0;      // the catalogue model the template shows
+  std::string suffix;  // sprite suffix of its paint
 };
 
 // The battle sheet and paint of a template of a family.

@@ -18,13 +18,13 @@ Image DrawTerrain(TerrainKind kind, bool coldWar, uint32_t seed, int w, int h);
 
 // What a stage map shows besides its ground.
 struct MapLook {
-    TerrainKind kind = TerrainKind::Ordinary;
-    bool coldWar = false;
-    bool mines = false;       // anti-tank mines on the field
-    bool commandBase = false; // a base to defend against waves
-    int enemyTypes = 3;       // kinds of enemy tank
-    uint32_t seed = 0;
-    bool veiled = false;      // a map not known yet: dimmed under a question mark
+  TerrainKind kind = TerrainKind::Ordinary;
+  bool coldWar = false;
+  bool mines = false;        // anti-tank mines on the field
+  bool commandBase = false;  // a base to defend against waves
+  int enemyTypes = 3;        // kinds of enemy tank
+  uint32_t seed = 0;
+  bool veiled = false;  // a map not known yet: dimmed under a question mark
 };
 
 // A stage map for the menus: ground, roads, woods, houses, the enemy

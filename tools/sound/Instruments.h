@@ -12,10 +12,10 @@ namespace synth {
 
 // One pitched note: start sample, held length in seconds, MIDI pitch, loudness 0..1.
 struct Note {
-    long long start = 0;
-    double held = 0.25;
-    double pitch = 60.0;
-    double velocity = 1.0;
+  long long start = 0;
+  double held = 0.25;
+  double pitch = 60.0;
+  double velocity = 1.0;
 };
 
 // Trumpet-like lead: two detuned saws through a filter that swells on the

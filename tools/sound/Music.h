@@ -9,9 +9,9 @@ namespace synth {
 
 // One note of a written melody line: start and length in beats, MIDI pitch.
 struct ScoreNote {
-    double beat;
-    double beats;
-    int pitch;
+  double beat;
+  double beats;
+  int pitch;
 };
 
 // Reads a melody line such as "D5/1.5 A4/.5 r/2 | F#4/4": a note name
@@ -25,8 +25,8 @@ bool ParseMelody(const std::string& line, double startBeat, int beatsPerBar, std
 // A chord symbol of one bar ("F", "C7", "Dm", "Bb", "F#m"): its root as a
 // pitch class (C = 0) and the intervals above the root.
 struct Chord {
-    int root = 0;
-    std::vector<int> intervals;
+  int root = 0;
+  std::vector<int> intervals;
 };
 bool ParseChord(const std::string& symbol, Chord& chord, std::string& error);
 

@@ -7,9 +7,9 @@ namespace synth {
 
 // A finished sound: samples in [-1, 1], interleaved when stereo.
 struct Sound {
-    int rate = 22050;
-    int channels = 1;
-    std::vector<float> samples;
+  int rate = 22050;
+  int channels = 1;
+  std::vector<float> samples;
 };
 
 // Scales the sound so that its highest peak is `peak` (a silent sound stays silent).

@@ -9,12 +9,12 @@
 #include <string>
 #include <utility>
 
-#include "engine/physics/Collider2D.h"
 #include "engine/base/EngineReport.h"
-#include "engine/scene/GameObject.h"
 #include "engine/base/Mathf.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/internal/World.h"
 
@@ -39,7 +39,7 @@ struct BodyRecord;
 struct ColliderRecord {
   Collider2D* collider = nullptr;
   Handle<Collider2D> handle;
-  std::uint64_t id = 0;  // the collider's instance id: orders contact pairs
+  std::uint64_t id = 0;         // the collider's instance id: orders contact pairs
   BodyRecord* owner = nullptr;  // the rigid body it is part of, or null when fixed
   b2Body* body = nullptr;       // the Box2D body its fixtures are on
   bool ownStaticBody = false;   // `body` was made for this collider alone
@@ -54,7 +54,7 @@ struct ColliderRecord {
 struct BodyRecord {
   Rigidbody2D* rb = nullptr;
   b2Body* body = nullptr;
-  Vector3 lastPos{};   // the transform pose the body was last put at or wrote
+  Vector3 lastPos{};  // the transform pose the body was last put at or wrote
   float lastRot = 0.0f;
   float lastAngle = 0.0f;  // the body angle matching lastRot
   bool massDirty = true;
@@ -63,8 +63,8 @@ struct BodyRecord {
 
 struct PhysicsWorld::Impl {
   std::unique_ptr<b2World> world;
-  std::vector<std::unique_ptr<BodyRecord>> bodies;        // creation order
-  std::vector<std::unique_ptr<ColliderRecord>> colliders; // creation order
+  std::vector<std::unique_ptr<BodyRecord>> bodies;         // creation order
+  std::vector<std::unique_ptr<ColliderRecord>> colliders;  // creation order
   unsigned long long matrixVersion = 0;
 
   struct Pair {
@@ -177,7 +177,8 @@ struct PhysicsWorld::Impl {
       if (!dup) pts.emplace_back(v.x, v.y);
     }
     if (pts.size() < 3 || pts.size() > static_cast<std::size_t>(b2_maxPolygonVertices)) return {};
-    std::sort(pts.begin(), pts.end(), [](const b2Vec2& a, const b2Vec2& b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+    std::sort(pts.begin(), pts.end(),
+              [](const b2Vec2& a, const b2Vec2& b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
     auto cross = [](const b2Vec2& o, const b2Vec2& a, const b2Vec2& b) {
       return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
     };
@@ -302,7 +303,7 @@ struct PhysicsWorld::Impl {
     b2BodyDef def;
     def.type = rb.bodyType_ == RigidbodyType2D::Dynamic     ? b2_dynamicBody
                : rb.bodyType_ == RigidbodyType2D::Kinematic ? b2_kinematicBody
-                                                             : b2_staticBody;
+                                                            : b2_staticBody;
     br.lastPos = t->GetPosition();
     br.lastRot = t->GetRotation();
     br.lastAngle = br.lastRot * Mathf::Deg2Rad;
@@ -344,7 +345,7 @@ struct PhysicsWorld::Impl {
     b2Body* b = br.body;
     const b2BodyType type = rb.bodyType_ == RigidbodyType2D::Dynamic     ? b2_dynamicBody
                             : rb.bodyType_ == RigidbodyType2D::Kinematic ? b2_kinematicBody
-                                                                          : b2_staticBody;
+                                                                         : b2_staticBody;
     if (b->GetType() != type) b->SetType(type);
     b->SetLinearDamping(rb.drag_);
     b->SetAngularDamping(rb.angularDrag_);
@@ -561,7 +562,8 @@ struct PhysicsWorld::Impl {
         if (!fixture->IsSensor() && !other->IsSensor()) return true;
         auto* rec = reinterpret_cast<ColliderRecord*>(other->GetUserData().pointer);
         if (rec == nullptr || rec == record) return true;
-        if (other->GetBody()->GetType() == b2_kinematicBody && rec->id < record->id) return true;  // tested from its side
+        if (other->GetBody()->GetType() == b2_kinematicBody && rec->id < record->id)
+          return true;  // tested from its side
         if (Physics2D::GetIgnoreLayerCollision(record->layer, rec->layer)) return true;
         if (b2TestOverlap(fixture->GetShape(), 0, other->GetShape(), 0, fixture->GetBody()->GetTransform(),
                           other->GetBody()->GetTransform()))
@@ -619,13 +621,19 @@ struct PhysicsWorld::Impl {
         Component* comp = h.Get();
         if (!World::CanReceiveHooks(comp) || !otherHandle) continue;
         if (trigger) {
-          if (kind == EventKind::Enter) World::CallTriggerEnter(comp, other);
-          else if (kind == EventKind::Stay) World::CallTriggerStay(comp, other);
-          else World::CallTriggerExit(comp, other);
+          if (kind == EventKind::Enter)
+            World::CallTriggerEnter(comp, other);
+          else if (kind == EventKind::Stay)
+            World::CallTriggerStay(comp, other);
+          else
+            World::CallTriggerExit(comp, other);
         } else {
-          if (kind == EventKind::Enter) World::CallCollisionEnter(comp, info);
-          else if (kind == EventKind::Stay) World::CallCollisionStay(comp, info);
-          else World::CallCollisionExit(comp, info);
+          if (kind == EventKind::Enter)
+            World::CallCollisionEnter(comp, info);
+          else if (kind == EventKind::Stay)
+            World::CallCollisionStay(comp, info);
+          else
+            World::CallCollisionExit(comp, info);
         }
       }
     }

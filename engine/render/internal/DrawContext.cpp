@@ -23,8 +23,8 @@ void DrawContext::SetClip(const std::optional<Rect>& clip) { raster_->SetClip(cl
 
 void DrawContext::FillRect(const Rect& dst, Color c) { raster_->FillRect(dst, c); }
 
-void DrawContext::DrawTexture(const TexturePtr& tex, const Rect& src, const Rect& dst, Color tint,
-                              float angleDegrees, float pivotX, float pivotY, bool flipX, bool flipY) {
+void DrawContext::DrawTexture(const TexturePtr& tex, const Rect& src, const Rect& dst, Color tint, float angleDegrees,
+                              float pivotX, float pivotY, bool flipX, bool flipY) {
   if (tex) raster_->DrawTexture(*tex, src, dst, tint, angleDegrees, pivotX, pivotY, flipX, flipY);
 }
 

@@ -3,9 +3,9 @@
 #include <memory>
 #include <optional>
 
-#include "engine/render/Bitmap.h"
 #include "engine/base/Color.h"
 #include "engine/base/Rect.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -36,9 +36,8 @@ class DrawContext {
   // Draws a region of a texture into a rectangle, tinted, rotated by angle
   // degrees clockwise about (pivotX, pivotY) measured from the rectangle's
   // top-left corner, and mirrored when asked.
-  void DrawTexture(const TexturePtr& tex, const Rect& src, const Rect& dst, Color tint,
-                   float angleDegrees = 0.0f, float pivotX = 0.0f, float pivotY = 0.0f,
-                   bool flipX = false, bool flipY = false);
+  void DrawTexture(const TexturePtr& tex, const Rect& src, const Rect& dst, Color tint, float angleDegrees = 0.0f,
+                   float pivotX = 0.0f, float pivotY = 0.0f, bool flipX = false, bool flipY = false);
   // The target's pixels as drawn so far.
   const Bitmap& Pixels() const { return pixels_; }
 

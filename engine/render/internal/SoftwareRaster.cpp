@@ -79,8 +79,10 @@ void DrawSpan(const TurnedSpan& s) {
     if (FlipY) tv = s.sh - 1 - tv;
     const std::uint8_t* p = s.tex + tv * s.texStride + tu * 4;
     if (White) {
-      if (p[3] == 255) std::memcpy(d, p, 4);
-      else Blend(d, p[0], p[1], p[2], p[3]);
+      if (p[3] == 255)
+        std::memcpy(d, p, 4);
+      else
+        Blend(d, p[0], p[1], p[2], p[3]);
     } else {
       Blend(d, Mul255(p[0], s.tr), Mul255(p[1], s.tg), Mul255(p[2], s.tb), Mul255(p[3], s.ta));
     }
@@ -142,7 +144,8 @@ void SoftwareRaster::FillRect(const Rect& dst, Color c) {
   if (a == 255) {
     // Opaque: fill the first row, copy it down.
     std::uint8_t* first = base + (static_cast<std::size_t>(y0) * w + x0) * 4;
-    std::uint8_t px[4] = {static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b), 255};
+    std::uint8_t px[4] = {static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b),
+                          255};
     for (int x = x0; x < x1; ++x) std::memcpy(first + (x - x0) * 4, px, 4);
     std::size_t rowBytes = static_cast<std::size_t>(x1 - x0) * 4;
     for (int y = y0 + 1; y < y1; ++y) std::memcpy(base + (static_cast<std::size_t>(y) * w + x0) * 4, first, rowBytes);
@@ -154,8 +157,8 @@ void SoftwareRaster::FillRect(const Rect& dst, Color c) {
   }
 }
 
-void SoftwareRaster::DrawTexture(const Texture& tex, const Rect& src, const Rect& dst, Color tint,
-                                 float angleDegrees, float pivotX, float pivotY, bool flipX, bool flipY) {
+void SoftwareRaster::DrawTexture(const Texture& tex, const Rect& src, const Rect& dst, Color tint, float angleDegrees,
+                                 float pivotX, float pivotY, bool flipX, bool flipY) {
   const Bitmap& pixels = tex.Pixels();
   int sx = static_cast<int>(src.x), sy = static_cast<int>(src.y);
   int sw = static_cast<int>(src.width), sh = static_cast<int>(src.height);
@@ -222,8 +225,10 @@ void SoftwareRaster::DrawTexture(const Texture& tex, const Rect& src, const Rect
       if (white) {
         for (int i = 0; i < n; ++i, d += 4) {
           const std::uint8_t* sp = row + col[i];
-          if (sp[3] == 255) std::memcpy(d, sp, 4);
-          else Blend(d, sp[0], sp[1], sp[2], sp[3]);
+          if (sp[3] == 255)
+            std::memcpy(d, sp, 4);
+          else
+            Blend(d, sp[0], sp[1], sp[2], sp[3]);
         }
       } else {
         for (int i = 0; i < n; ++i, d += 4) {
@@ -257,15 +262,24 @@ void SoftwareRaster::DrawTexture(const Texture& tex, const Rect& src, const Rect
     vfx += lo * dvfx;
     std::uint8_t* d = base + (static_cast<std::size_t>(y) * w + x0 + lo) * 4;
     int n = static_cast<int>(hi - lo + 1);
-    TurnedSpan span{d, texBase + (static_cast<std::size_t>(sy) * texW + sx) * 4, texW * 4, sw, sh,
-                    ufx, vfx, dufx, dvfx, n, tr, tg, tb, ta};
+    TurnedSpan span{d,        texBase + (static_cast<std::size_t>(sy) * texW + sx) * 4,
+                    texW * 4, sw,
+                    sh,       ufx,
+                    vfx,      dufx,
+                    dvfx,     n,
+                    tr,       tg,
+                    tb,       ta};
     // One loop per combination, so that the inner loop has no branches but the blend.
     if (white) {
-      if (flipX) flipY ? DrawSpan<true, true, true>(span) : DrawSpan<true, true, false>(span);
-      else flipY ? DrawSpan<true, false, true>(span) : DrawSpan<true, false, false>(span);
+      if (flipX)
+        flipY ? DrawSpan<true, true, true>(span) : DrawSpan<true, true, false>(span);
+      else
+        flipY ? DrawSpan<true, false, true>(span) : DrawSpan<true, false, false>(span);
     } else {
-      if (flipX) flipY ? DrawSpan<false, true, true>(span) : DrawSpan<false, true, false>(span);
-      else flipY ? DrawSpan<false, false, true>(span) : DrawSpan<false, false, false>(span);
+      if (flipX)
+        flipY ? DrawSpan<false, true, true>(span) : DrawSpan<false, true, false>(span);
+      else
+        flipY ? DrawSpan<false, false, true>(span) : DrawSpan<false, false, false>(span);
     }
   }
 }

@@ -3,9 +3,9 @@
 #include <optional>
 #include <vector>
 
-#include "engine/render/Bitmap.h"
 #include "engine/base/Color.h"
 #include "engine/base/Rect.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -21,8 +21,8 @@ class SoftwareRaster {
   void Clear(Color c);
   void SetClip(const std::optional<Rect>& clip);
   void FillRect(const Rect& dst, Color c);
-  void DrawTexture(const Texture& tex, const Rect& src, const Rect& dst, Color tint, float angleDegrees,
-                   float pivotX, float pivotY, bool flipX, bool flipY);
+  void DrawTexture(const Texture& tex, const Rect& src, const Rect& dst, Color tint, float angleDegrees, float pivotX,
+                   float pivotY, bool flipX, bool flipY);
 
  private:
   // The clip as whole pixels: x0 <= x < x1, y0 <= y < y1.

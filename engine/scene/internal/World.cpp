@@ -7,8 +7,8 @@
 #include "engine/base/EngineReport.h"
 #include "engine/base/Random.h"
 #include "engine/base/Time.h"
-#include "engine/scene/Transform.h"
 #include "engine/physics/internal/PhysicsWorld.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 
@@ -49,12 +49,24 @@ bool World::CanReceiveHooks(const Component* c) {
          c->gameObject_->IsActiveInHierarchy();
 }
 
-void World::CallTriggerEnter(Component* c, Collider2D& other) { Guard(c, "OnTriggerEnter2D", [&] { c->OnTriggerEnter2D(other); }); }
-void World::CallTriggerStay(Component* c, Collider2D& other) { Guard(c, "OnTriggerStay2D", [&] { c->OnTriggerStay2D(other); }); }
-void World::CallTriggerExit(Component* c, Collider2D& other) { Guard(c, "OnTriggerExit2D", [&] { c->OnTriggerExit2D(other); }); }
-void World::CallCollisionEnter(Component* c, const Collision2D& k) { Guard(c, "OnCollisionEnter2D", [&] { c->OnCollisionEnter2D(k); }); }
-void World::CallCollisionStay(Component* c, const Collision2D& k) { Guard(c, "OnCollisionStay2D", [&] { c->OnCollisionStay2D(k); }); }
-void World::CallCollisionExit(Component* c, const Collision2D& k) { Guard(c, "OnCollisionExit2D", [&] { c->OnCollisionExit2D(k); }); }
+void World::CallTriggerEnter(Component* c, Collider2D& other) {
+  Guard(c, "OnTriggerEnter2D", [&] { c->OnTriggerEnter2D(other); });
+}
+void World::CallTriggerStay(Component* c, Collider2D& other) {
+  Guard(c, "OnTriggerStay2D", [&] { c->OnTriggerStay2D(other); });
+}
+void World::CallTriggerExit(Component* c, Collider2D& other) {
+  Guard(c, "OnTriggerExit2D", [&] { c->OnTriggerExit2D(other); });
+}
+void World::CallCollisionEnter(Component* c, const Collision2D& k) {
+  Guard(c, "OnCollisionEnter2D", [&] { c->OnCollisionEnter2D(k); });
+}
+void World::CallCollisionStay(Component* c, const Collision2D& k) {
+  Guard(c, "OnCollisionStay2D", [&] { c->OnCollisionStay2D(k); });
+}
+void World::CallCollisionExit(Component* c, const Collision2D& k) {
+  Guard(c, "OnCollisionExit2D", [&] { c->OnCollisionExit2D(k); });
+}
 
 void World::OnComponentAttached(Component* c) {
   components.push_back(c);
@@ -164,9 +176,9 @@ void World::ProcessDestroys() {
 
 void World::DeleteNow(const std::vector<Object*>& targets) {
   // 1. Pick everything that goes: whole subtrees of objects, single components.
-  std::vector<GameObject*> goneObjects;     // pre-order per target
-  std::vector<Component*> goneComponents;   // in the order their hooks run
-  std::vector<Component*> singleComponents; // destroyed without their object
+  std::vector<GameObject*> goneObjects;      // pre-order per target
+  std::vector<Component*> goneComponents;    // in the order their hooks run
+  std::vector<Component*> singleComponents;  // destroyed without their object
   for (Object* target : targets) {
     if (target == nullptr || target->deleting_) continue;
     if (auto* go = dynamic_cast<GameObject*>(target)) {
