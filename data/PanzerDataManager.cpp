@@ -1,12 +1,11 @@
 #include "data/PanzerDataManager.h"
 
-#include <charconv>
 #include <stdexcept>
 #include <string>
-#include <system_error>
 
 #include "core/UserStaticData.h"
 #include "engine/base/Log.h"
+#include "engine/base/NumberFormat.h"
 
 std::shared_ptr<std::map<int, PanzerDataManager::Row>> PanzerDataManager::pDataDic;
 std::shared_ptr<std::vector<PanzerDataManager::Row>> PanzerDataManager::pDataList;
@@ -25,60 +24,6 @@ const PanzerDataManager::Row& FindRow(int panzerNumber) {
     if (found != PanzerDataManager::pDataDic->end()) return found->second;
   }
   throw std::out_of_range("tank number " + std::to_string(panzerNumber) + " is not in the catalogue");
-}
-
-// Thousands separators ',' into a run of integer digits.
-std::string GroupThousands(const std::string& digits) {
-  std::string grouped;
-  const std::size_t n = digits.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    if (i > 0 && (n - i) % 3 == 0) grouped += ',';
-    grouped += digits[i];
-  }
-  return grouped;
-}
-
-// A number with one decimal, '.' before it and ',' between thousands,
-// whatever the user's locale. Rounds the shortest text of the float half
-// away from zero, as the display format of the screens does.
-std::string FormatOneDecimal(float value) {
-  char buf[64];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
-  if (ec != std::errc()) return "0.0";
-  std::string text(buf, end);
-
-  bool negative = !text.empty() && text[0] == '-';
-  if (negative) text.erase(0, 1);
-  std::string whole = text, fraction;
-  if (auto dot = text.find('.'); dot != std::string::npos) {
-    whole = text.substr(0, dot);
-    fraction = text.substr(dot + 1);
-  }
-  int tenths = fraction.empty() ? 0 : fraction[0] - '0';
-  bool roundUp = fraction.size() > 1 && fraction[1] >= '5';
-  if (roundUp && ++tenths == 10) {
-    tenths = 0;
-    // Carry into the whole part, digit by digit.
-    int i = static_cast<int>(whole.size()) - 1;
-    for (; i >= 0; --i) {
-      if (whole[i] == '9') {
-        whole[i] = '0';
-      } else {
-        ++whole[i];
-        break;
-      }
-    }
-    if (i < 0) whole.insert(whole.begin(), '1');
-  }
-  bool zero = whole.find_first_not_of('0') == std::string::npos && tenths == 0;
-  return std::string(negative && !zero ? "-" : "") + GroupThousands(whole) + "." + static_cast<char>('0' + tenths);
-}
-
-// A float in its general text form: up to seven significant digits.
-std::string FloatText(float value) {
-  char buf[64];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 7);
-  return ec == std::errc() ? std::string(buf, end) : std::string();
 }
 
 const char* FlagText(bool flag) { return flag ? "True" : "False"; }
@@ -163,7 +108,7 @@ std::string PanzerDataManager::GetPanzerSpacEditString(const UserPanzerCustomDat
          std::to_string(row.Damage + cd.DamageAdd * AddDamage) + "  " +
          std::to_string(row.FrontArmor + cd.FrontArmorAdd * AddArmor) + "/" +
          std::to_string(row.SideArmor + cd.SideArmorAdd * AddArmor) + "/" +
-         std::to_string(row.RearArmor + cd.RearArmorAdd * AddArmor) + "  " + FormatOneDecimal(speed);
+         std::to_string(row.RearArmor + cd.RearArmorAdd * AddArmor) + "  " + engine::NumberFormat::Fixed(speed, 1);
 }
 
 void PanzerDataManager::Reset() {
@@ -176,6 +121,7 @@ void PanzerDataManager::OutputDataLine(const PanzerData& data) {
   std::string line = "qzdata," + std::to_string(data.PanzerNumber) + "\t";
   auto add = [&line](const std::string& value) { line += value + "\t"; };
   auto num = [&add](int value) { add(std::to_string(value)); };
+  auto real = [&add](float value) { add(engine::NumberFormat::General(value)); };
   add(data.PanzerName);
   add(data.Abbreviation);
   num(data.TecLvl);
@@ -188,25 +134,25 @@ void PanzerDataManager::OutputDataLine(const PanzerData& data) {
   num(data.EvolvePanzerNumber);
   num(data.EvolvePrice);
   num(data.MaxBulletNum);
-  add(FloatText(data.LoadTime));
+  real(data.LoadTime);
   num(data.MaxHP);
   num(data.PenetratingPower);
   num(data.Damage);
-  add(FloatText(data.TurretSpeed));
+  real(data.TurretSpeed);
   num(data.FrontArmor);
   num(data.FrontArmorAngle);
   num(data.SideArmor);
   num(data.SideArmorAngle);
   num(data.RearArmor);
   num(data.RearArmorAngle);
-  add(FloatText(data.FwSpeed));
-  add(FloatText(data.BkSpeed));
-  add(FloatText(data.PivotTurnSpeed));
-  add(FloatText(data.Length));
-  add(FloatText(data.Width));
-  add(FloatText(data.Height));
-  add(FloatText(data.Weight));
-  add(FloatText(data.Speed));
+  real(data.FwSpeed);
+  real(data.BkSpeed);
+  real(data.PivotTurnSpeed);
+  real(data.Length);
+  real(data.Width);
+  real(data.Height);
+  real(data.Weight);
+  real(data.Speed);
   add(data.MainGun);
   add(data.Country);
   add(data.Engine);

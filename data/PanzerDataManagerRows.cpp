@@ -3,13 +3,13 @@
 // battles put on the field. Base statistics come from PanzerDataSetOrigin.
 
 #include <array>
-#include <cstdio>
 #include <span>
 #include <stdexcept>
 #include <string>
 
 #include "core/TextManager.h"
 #include "data/PanzerDataManager.h"
+#include "engine/base/NumberFormat.h"
 
 namespace {
 
@@ -277,9 +277,7 @@ const FieldRow kUsaOwn[] = {
 
 // "PANZER_NAME_" + the number in three digits, and the like.
 std::string NameKey(const char* prefix, int number) {
-  char digits[16];
-  std::snprintf(digits, sizeof digits, "%03d", number);
-  return std::string(prefix) + digits;
+  return std::string(prefix) + engine::NumberFormat::Padded(number, 3);
 }
 
 // The row procedure: the set's own fields, then the base statistics, then

@@ -3,17 +3,7 @@
 #include <stdexcept>
 
 #include "core/TextManager.h"
-
-namespace {
-
-// Decimal number with at least two digits (a leading zero below ten).
-std::string TwoDigits(int value) {
-  std::string digits = std::to_string(value);
-  if (value >= 0 && value < 10) digits.insert(0, "0");
-  return digits;
-}
-
-}  // namespace
+#include "engine/base/NumberFormat.h"
 
 StageData::StageData()
     : WinConditionsText(TextManager::Get(TextManager::KEY::LABEL_WIPEOUT)),
@@ -31,7 +21,8 @@ std::string StageData::TimeLimit(int min, int sec) {
   LimitMinite = min;
   LimitSecond = static_cast<float>(sec);
   return TextManager::Get(TextManager::KEY::LABEL_DESTROYED) + "\n" +
-         TextManager::Get(TextManager::KEY::LABEL_TIMELIMIT) + "(" + TwoDigits(min) + ":" + TwoDigits(sec) + ")";
+         TextManager::Get(TextManager::KEY::LABEL_TIMELIMIT) + "(" + engine::NumberFormat::Padded(min, 2) + ":" +
+         engine::NumberFormat::Padded(sec, 2) + ")";
 }
 
 std::string StageData::DestroyedTrucks() {

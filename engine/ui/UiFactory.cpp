@@ -14,6 +14,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/internal/DialogFrame.h"
 
 namespace engine {
 
@@ -22,7 +23,6 @@ namespace {
 // Default look of the built-in controls.
 const Color kControlColor{0.92f, 0.92f, 0.92f, 1.0f};
 const Color kTrackColor{0.25f, 0.25f, 0.25f, 1.0f};
-const Color kDialogCover{0.0f, 0.0f, 0.0f, 0.5f};
 
 UiSkin& Skin() {
   static UiSkin skin;
@@ -272,25 +272,67 @@ ScrollRect* UiFactory::CreateScrollView(GameObject* parent, const std::string& n
 }
 
 UiDialog UiFactory::CreateDialog(GameObject* parent, const std::string& name, const std::string& message,
-                                 const std::string& okLabel, std::function<void()> onOk) {
+                                 const std::string& okLabel, std::function<void()> onOk, const std::string& title) {
+  DialogFrame frame(parent, name);
   UiDialog d;
-  Image* cover = CreateImage(parent, name, UiRect::Fill(), nullptr, kDialogCover);
-  d.root = cover->GetGameObject();
-  Image* panel = CreateImage(cover->GetGameObject(), "Panel", UiRect::Centered(0, 0, 600, 420), nullptr,
-                             Color(0.15f, 0.15f, 0.2f, 0.95f));
-  Dress(panel, Skin().dialog);
-  UiRect mr = UiRect::Fill(30);
-  mr.position = {0, 50};
-  mr.size = {-60, -160};
-  Text* label = CreateText(panel->GetGameObject(), "MessageText", mr, message, 34, TextAnchor::MiddleCenter,
-                           Skin().dialogTextColor);
-  label->resizeTextForBestFit = true;
-  label->resizeTextMinSize = 14;
-  label->resizeTextMaxSize = 34;
-  d.message = label;
-  d.ok = CreateButton(panel->GetGameObject(), "OKButton", UiRect::AnchoredAt({0.5f, 0}, {0, 30}, {240, 90}), okLabel,
-                      std::move(onOk));
-  d.root->SetActive(false);
+  if (!title.empty()) d.title = frame.AddTitle(title);
+  d.message = frame.AddMessage(message);
+  d.ok = frame.AddButtonRow({{"OKButton", okLabel, std::move(onOk)}}).front();
+  d.root = frame.Finish();
+  return d;
+}
+
+UiOkCancelDialog UiFactory::CreateOkCancelDialog(GameObject* parent, const std::string& name,
+                                                 const std::string& message, const std::string& okLabel,
+                                                 const std::string& cancelLabel, std::function<void()> onOk,
+                                                 std::function<void()> onCancel, const std::string& title) {
+  DialogFrame frame(parent, name);
+  UiOkCancelDialog d;
+  if (!title.empty()) d.title = frame.AddTitle(title);
+  d.message = frame.AddMessage(message);
+  std::vector<Button*> row =
+      frame.AddButtonRow({{"CancelButton", cancelLabel, std::move(onCancel)}, {"OKButton", okLabel, std::move(onOk)}});
+  d.cancel = row[0];
+  d.ok = row[1];
+  d.root = frame.Finish();
+  return d;
+}
+
+UiToggleDialog UiFactory::CreateToggleDialog(GameObject* parent, const std::string& name, const std::string& message,
+                                             const std::string& toggleLabel, const std::string& okLabel,
+                                             std::function<void(bool)> onOk, const std::string& title) {
+  DialogFrame frame(parent, name);
+  UiToggleDialog d;
+  if (!title.empty()) d.title = frame.AddTitle(title);
+  d.message = frame.AddMessage(message);
+  Toggle* toggle = frame.AddToggle("DialogToggle", toggleLabel);
+  d.toggle = toggle;
+  if (Transform* label = toggle->GetTransform()->Find("Label"))
+    d.toggleLabel = label->GetGameObject()->GetComponent<Text>();
+  Handle<Toggle> state = toggle;
+  std::function<void()> ok;
+  if (onOk) ok = [state, onOk = std::move(onOk)] { onOk(state && state->IsOn()); };
+  d.ok = frame.AddButtonRow({{"OKButton", okLabel, std::move(ok)}}).front();
+  d.root = frame.Finish();
+  return d;
+}
+
+UiChooserDialog UiFactory::CreateChooserDialog(GameObject* parent, const std::string& name, const std::string& message,
+                                               const std::vector<std::string>& labels,
+                                               std::function<void(int)> onChoose, const std::string& title) {
+  DialogFrame frame(parent, name);
+  UiChooserDialog d;
+  if (!title.empty()) d.title = frame.AddTitle(title);
+  d.message = frame.AddMessage(message);
+  std::vector<DialogFrame::ButtonDef> buttons;
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    const int index = static_cast<int>(i);
+    std::function<void()> choose;
+    if (onChoose) choose = [onChoose, index] { onChoose(index); };
+    buttons.push_back({"ChoiceButton" + std::to_string(index), labels[i], std::move(choose)});
+  }
+  for (Button* b : frame.AddButtonColumn(std::move(buttons), "ChoiceList")) d.choices.emplace_back(b);
+  d.root = frame.Finish();
   return d;
 }
 

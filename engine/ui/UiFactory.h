@@ -61,14 +61,52 @@ struct UiSkin {
   static UiSkin FromSheet(const std::string& path);
 };
 
-// A message dialog: a cover over the whole canvas that swallows touches,
-// a panel, a message line and an OK button. Screens keep it for the life of
-// the screen, so its parts are handles: empty once the dialog is destroyed
-// (with its screen, say), never dangling.
+// The dialogs. Each is a cover over the whole parent (the root, named as
+// asked, starting hidden: SetActive(true) shows it) that dims what lies under
+// it and takes every touch there, with a panel centred on it holding, from the
+// top, a title (only when one is given), the message and the dialog's
+// controls; buttons are thumb-sized (112 canvas pixels tall). Each time it is
+// shown it moves in front of its siblings (ModalDialog). Screens keep dialogs
+// for the life of the screen, so their parts are handles: empty once the
+// dialog is destroyed (with its screen, say), never dangling. The names in
+// quotes are the objects' names, for scenarios to click and read; a screen
+// that holds two dialogs renames the parts it reads (SetName).
+
+// A message with an OK button.
 struct UiDialog {
-  Handle<GameObject> root;  // named as asked; starts inactive
-  Handle<Text> message;     // "MessageText"
-  Handle<Button> ok;        // "OKButton"
+  Handle<GameObject> root;
+  Handle<Text> message;  // "MessageText"
+  Handle<Button> ok;     // "OKButton"
+  Handle<Text> title;    // "TitleText"; empty when made without a title
+};
+
+// A question with Cancel (left) and OK (right).
+struct UiOkCancelDialog {
+  Handle<GameObject> root;
+  Handle<Text> message;   // "MessageText"
+  Handle<Button> ok;      // "OKButton"
+  Handle<Button> cancel;  // "CancelButton"
+  Handle<Text> title;     // "TitleText"; empty when made without a title
+};
+
+// A message, a toggle with its label ("Do not show again") and OK.
+struct UiToggleDialog {
+  Handle<GameObject> root;
+  Handle<Text> message;      // "MessageText"
+  Handle<Toggle> toggle;     // "DialogToggle", off at first
+  Handle<Text> toggleLabel;  // "Label", the toggle's child
+  Handle<Button> ok;         // "OKButton"
+  Handle<Text> title;        // "TitleText"; empty when made without a title
+};
+
+// A message and a column of buttons, one per choice, the first on top. When
+// more buttons than fit on the canvas are asked for, they sit in a scrolling
+// list "ChoiceList".
+struct UiChooserDialog {
+  Handle<GameObject> root;
+  Handle<Text> message;                 // "MessageText"
+  std::vector<Handle<Button>> choices;  // "ChoiceButton0", "ChoiceButton1", ...
+  Handle<Text> title;                   // "TitleText"; empty when made without a title
 };
 
 // Builds UI elements in code, a few lines each. Every element is a new
@@ -81,7 +119,9 @@ struct UiDialog {
 //   Dropdown* list = UiFactory::CreateDropdown(canvas, "dropdown", UiRect::Centered(0, 0, 500, 80), {"A", "B"});
 //   list->onValueChanged.AddListener([this](int v) { OnValueChanged(v); });
 //   UiDialog dialog = UiFactory::CreateDialog(canvas, "OKDialog", "", "OK", [this] { DialogOKButton(); });
-// Later children draw over earlier ones, so make dialogs after the screen's content.
+//   UiOkCancelDialog reset = UiFactory::CreateOkCancelDialog(canvas, "OKCancelDialog", "Reset?", "OK", "Cancel",
+//                                                            [this] { OKButton(); }, [this] { CancelButton(); });
+// Later children draw over earlier ones; a dialog moves in front of its siblings when shown.
 class UiFactory {
  public:
   // The skin for controls made from now on (the plain one by default).
@@ -122,9 +162,25 @@ class UiFactory {
   // rows placed from its top).
   static ScrollRect* CreateScrollView(GameObject* parent, const std::string& name, const UiRect& rect,
                                       float contentHeight);
-  // A message dialog (inactive; SetActive(true) shows it).
+  // A message dialog: the message and an OK button that runs `onOk` (and
+  // leaves the dialog open: the handler hides it when it should close).
   static UiDialog CreateDialog(GameObject* parent, const std::string& name, const std::string& message,
-                               const std::string& okLabel = "OK", std::function<void()> onOk = {});
+                               const std::string& okLabel = "OK", std::function<void()> onOk = {},
+                               const std::string& title = "");
+  // A question answered by OK (`onOk`) or Cancel (`onCancel`); neither hides
+  // the dialog by itself.
+  static UiOkCancelDialog CreateOkCancelDialog(GameObject* parent, const std::string& name, const std::string& message,
+                                               const std::string& okLabel, const std::string& cancelLabel,
+                                               std::function<void()> onOk, std::function<void()> onCancel,
+                                               const std::string& title = "");
+  // A message with a toggle; OK runs `onOk` with the toggle's state (true: on).
+  static UiToggleDialog CreateToggleDialog(GameObject* parent, const std::string& name, const std::string& message,
+                                           const std::string& toggleLabel, const std::string& okLabel,
+                                           std::function<void(bool)> onOk, const std::string& title = "");
+  // A choice among `labels`: the button of labels[i] runs `onChoose(i)`.
+  static UiChooserDialog CreateChooserDialog(GameObject* parent, const std::string& name, const std::string& message,
+                                             const std::vector<std::string>& labels, std::function<void(int)> onChoose,
+                                             const std::string& title = "");
 };
 
 }  // namespace engine
