@@ -8,8 +8,11 @@
 #include <unistd.h>
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <string>
 
 namespace engine::platform {
 
@@ -31,6 +34,101 @@ std::optional<std::string> ReadLocalFile(const std::string& path) {
   ::close(fd);
   return data;
 }
+
+namespace {
+
+RegularFileReader& TestReader() {
+  static RegularFileReader reader = nullptr;
+  return reader;
+}
+
+// errno in words for the log: the usual ones in our own words, the rest as the C library says them.
+std::string ErrorWords(int error) {
+  switch (error) {
+    case EACCES:
+    case EPERM:
+      return "permission denied";
+    case EIO:
+      return "an input/output error";
+    case EISDIR:
+      return "it is a folder";
+    case ENOENT:
+      return "no such file or folder";
+    default:
+      return std::strerror(error);
+  }
+}
+
+// What a non-regular file is, for the log.
+std::string KindWords(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  if (S_ISFIFO(mode)) return "a named pipe";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "not a regular file";
+}
+
+RegularFileRead ReadRegularFileFromDisk(const std::string& path, size_t maxBytes) {
+  using Result = RegularFileRead::Result;
+  RegularFileRead out;
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) {
+    const int error = errno;
+    struct stat link {};
+    if (error == ENOENT && ::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+      std::error_code ec;
+      const std::string target = std::filesystem::read_symlink(path, ec).string();
+      return {Result::NotAFile, {}, "a link to a missing file (" + target + ")"};
+    }
+    if (error == ENOENT || error == ENOTDIR) return {Result::Missing, {}, "missing"};
+    return {Result::Unreadable, {}, ErrorWords(error)};
+  }
+  if (!S_ISREG(st.st_mode)) return {Result::NotAFile, {}, KindWords(st.st_mode)};
+  auto tooLarge = [&] {
+    return RegularFileRead{Result::TooLarge, {}, "larger than " + std::to_string(maxBytes) + " bytes"};
+  };
+  if (static_cast<uintmax_t>(st.st_size) > maxBytes) return tooLarge();
+  // O_NONBLOCK: should the path turn into a pipe after the check, opening
+  // it does not wait for a writer; fstat below then refuses it.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) {
+    const int error = errno;
+    return {error == ENOENT ? Result::Missing : Result::Unreadable, {}, ErrorWords(error)};
+  }
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return {Result::NotAFile, {}, KindWords(st.st_mode)};
+  }
+  char buffer[16384];
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      const int error = errno;
+      ::close(fd);
+      return {Result::Unreadable, {}, ErrorWords(error)};
+    }
+    if (got == 0) break;
+    // The file may grow while it is read: the limit holds all the same.
+    if (out.bytes.size() + static_cast<size_t>(got) > maxBytes) {
+      ::close(fd);
+      return tooLarge();
+    }
+    out.bytes.append(buffer, static_cast<size_t>(got));
+  }
+  ::close(fd);
+  out.result = Result::Read;
+  return out;
+}
+
+}  // namespace
+
+RegularFileRead ReadRegularFile(const std::string& path, size_t maxBytes) {
+  if (RegularFileReader reader = TestReader()) return reader(path, maxBytes);
+  return ReadRegularFileFromDisk(path, maxBytes);
+}
+
+void SetRegularFileReaderForTests(RegularFileReader fn) { TestReader() = fn; }
 
 bool WriteFileDurably(const std::string& path, const std::string& bytes, std::optional<size_t> limit) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
