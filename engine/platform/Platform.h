@@ -59,6 +59,13 @@ RegularFileRead ReadRegularFile(const std::string& path, size_t maxBytes);
 using RegularFileReader = RegularFileRead (*)(const std::string& path, size_t maxBytes);
 void SetRegularFileReaderForTests(RegularFileReader fn);
 
+// Write bytes to path so that a failure part way never leaves a half-written
+// file: a regular file (or a new one) is written beside it and renamed over
+// it only once complete; anything else (a device, a pipe, a link) is written
+// in place, and every write and the close are checked. false with why set
+// when the bytes did not all arrive.
+bool WriteFileWhole(const std::string& path, const std::string& bytes, std::string& why);
+
 // Write bytes to a new file (truncating), flush them to the disk (fsync) and
 // close it. When limit is set, only that many bytes are written and the call
 // reports failure, as a save cut off half way would leave the file.

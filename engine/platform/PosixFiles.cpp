@@ -42,7 +42,8 @@ RegularFileReader& TestReader() {
   return reader;
 }
 
-// errno in words for the log: the usual ones in our own words, the rest as the C library says them.
+// errno in words for the log: the usual ones in our own words, the rest as the
+// C library says them.
 std::string ErrorWords(int error) {
   switch (error) {
     case EACCES:
@@ -50,6 +51,12 @@ std::string ErrorWords(int error) {
       return "permission denied";
     case EIO:
       return "an input/output error";
+    case ENOSPC:
+      return "no space left on the device";
+    case EFBIG:
+      return "the file grew larger than allowed";
+    case EROFS:
+      return "the disk is read-only";
     case EISDIR:
       return "it is a folder";
     case ENOENT:
@@ -121,6 +128,20 @@ RegularFileRead ReadRegularFileFromDisk(const std::string& path, size_t maxBytes
   return out;
 }
 
+// Write all of bytes to an open descriptor; false with errno kept on failure.
+bool WriteAll(int fd, const std::string& bytes, size_t total) {
+  size_t done = 0;
+  while (done < total) {
+    const ssize_t put = ::write(fd, bytes.data() + done, total - done);
+    if (put < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<size_t>(put);
+  }
+  return true;
+}
+
 }  // namespace
 
 RegularFileRead ReadRegularFile(const std::string& path, size_t maxBytes) {
@@ -129,6 +150,52 @@ RegularFileRead ReadRegularFile(const std::string& path, size_t maxBytes) {
 }
 
 void SetRegularFileReaderForTests(RegularFileReader fn) { TestReader() = fn; }
+
+bool WriteFileWhole(const std::string& path, const std::string& bytes, std::string& why) {
+  struct stat st {};
+  const bool inPlace = ::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
+  if (!inPlace) {
+    const std::string temp = path + ".tmp";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+      why = ErrorWords(errno);
+      return false;
+    }
+    bool ok = WriteAll(fd, bytes, bytes.size());
+    int error = ok ? 0 : errno;
+    if (::close(fd) != 0 && ok) {
+      ok = false;
+      error = errno;
+    }
+    if (ok && std::rename(temp.c_str(), path.c_str()) != 0) {
+      ok = false;
+      error = errno;
+    }
+    if (!ok) {
+      why = ErrorWords(error);
+      ::unlink(temp.c_str());
+    }
+    return ok;
+  }
+  if (S_ISDIR(st.st_mode)) {
+    why = "it is a folder";
+    return false;
+  }
+  // A device, a pipe or a link: written where it is, as the user asked.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) {
+    why = ErrorWords(errno);
+    return false;
+  }
+  bool ok = WriteAll(fd, bytes, bytes.size());
+  int error = ok ? 0 : errno;
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    error = errno;
+  }
+  if (!ok) why = ErrorWords(error);
+  return ok;
+}
 
 bool WriteFileDurably(const std::string& path, const std::string& bytes, std::optional<size_t> limit) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);

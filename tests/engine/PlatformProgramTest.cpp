@@ -59,6 +59,26 @@ TEST_F(PlatformProgram, BadCommandLinesAndUnknownScenesFail) {
   EXPECT_NE(errors.find("NoSuchScene"), std::string::npos) << errors;
 }
 
+TEST_F(PlatformProgram, AScreenshotThatCannotBeWrittenWholeFailsTheRun) {
+  std::string errors;
+  // A device that is always full: every write fails.
+  EXPECT_NE(RunProgram("--headless --frames 1 --screenshot /dev/full", folder, errors), 0);
+  EXPECT_NE(errors.find("cannot write /dev/full"), std::string::npos) << errors;
+
+  // A disk that fills up part way (a file size limit plays it): the run
+  // fails, and the picture of an earlier run is neither cut off nor replaced.
+  folder.Write("shot.png", "the picture of an earlier run");
+  const std::string limited =
+      "sh -c 'trap \"\" XFSZ; ulimit -f 4; exec \"$0\" \"$@\"' '" + kProgram + "' --headless --frames 1";
+  const std::string errFile = folder.File("stderr.txt");
+  const int status = std::system(("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + limited + " --screenshot '" +
+                                  folder.File("shot.png") + "' 2>'" + errFile + "' >/dev/null")
+                                     .c_str());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << folder.Read("stderr.txt");
+  EXPECT_EQ(folder.Read("shot.png"), "the picture of an earlier run");
+  EXPECT_FALSE(folder.Exists("shot.png.tmp")) << "nothing half-written is left behind";
+}
+
 TEST_F(PlatformProgram, DataDirGetsTheProfileAndTheLog) {
   folder.Write("prefs.txt", "set-pref Language 45\n");
   std::string errors;
