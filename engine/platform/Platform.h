@@ -79,6 +79,8 @@ bool SyncFolder(const std::string& folder);
 
 // A regular file (not a folder) exists at path.
 bool FileExists(const std::string& path);
+// A folder exists at path (or a link to one).
+bool FolderExists(const std::string& path);
 bool RemoveFile(const std::string& path);
 
 // Create a folder and its parents; true when it exists afterwards.

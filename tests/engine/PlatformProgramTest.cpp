@@ -59,6 +59,29 @@ TEST_F(PlatformProgram, BadCommandLinesAndUnknownScenesFail) {
   EXPECT_NE(errors.find("NoSuchScene"), std::string::npos) << errors;
 }
 
+TEST_F(PlatformProgram, OptionsTheRunCannotHonourAreRefused) {
+  folder.Write("a file", "not a folder");
+  const struct {
+    std::string args;
+    const char* error;
+  } cases[] = {
+      // Counted in an int, these wrapped round to some other number of frames.
+      {"--headless --frames 2147483648", "--frames needs a whole number from 0 to 2147483647"},
+      {"--headless --frames 4294967297", "--frames needs a whole number"},
+      // A mistyped folder was taken, and the built-in assets quietly used.
+      {"--headless --frames 1 --assets-dir '" + folder.File("no such folder") + "'", "there is no folder"},
+      {"--headless --frames 1 --assets-dir '" + folder.File("a file") + "'", "there is no folder"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args);
+    std::string errors;
+    EXPECT_EQ(RunProgram(c.args, folder, errors), 2);
+    EXPECT_NE(errors.find(c.error), std::string::npos) << errors;
+  }
+  std::string errors;
+  EXPECT_EQ(RunProgram("--headless --frames 1 --assets-dir '" + folder.str() + "'", folder, errors), 0) << errors;
+}
+
 TEST_F(PlatformProgram, AScreenshotThatCannotBeWrittenWholeFailsTheRun) {
   std::string errors;
   // A device that is always full: every write fails.
