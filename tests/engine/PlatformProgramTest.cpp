@@ -98,7 +98,7 @@ TEST_F(PlatformProgram, AScreenshotThatCannotBeWrittenWholeFailsTheRun) {
                                   folder.File("shot.png") + "' 2>'" + errFile + "' >/dev/null")
                                      .c_str());
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << folder.Read("stderr.txt");
-  EXPECT_EQ(folder.Read("shot.png"), "the picture of an earlier run");
+  EXPECT_TRUE(folder.Read("shot.png") == "the picture of an earlier run") << "the earlier picture is kept whole";
   EXPECT_FALSE(folder.Exists("shot.png.tmp")) << "nothing half-written is left behind";
 }
 

@@ -178,6 +178,13 @@ TEST_F(RobustPrefsTest, AnUnreadableProfileIsReportedKeptAndNeverSavedOver) {
   EXPECT_EQ(ReadBytes(main), goodMain_);
   EXPECT_EQ(ReadBytes(dir_ / "prefs.dat.bak"), goodBackup_);
   EXPECT_FALSE(std::filesystem::exists(dir_ / "prefs.dat.damaged"));
+  // Nor once the player has mended the permission during the run: this
+  // run's store still holds the older copy, not the profile.
+  engine::platform::SetRegularFileReaderForTests(nullptr);
+  EXPECT_FALSE(Prefs::Save());
+  EXPECT_EQ(ReadBytes(main), goodMain_);
+  EXPECT_EQ(ReadBytes(dir_ / "prefs.dat.bak"), goodBackup_);
+  engine::platform::SetRegularFileReaderForTests(MainDenied);
 
   // No backup at all: an empty store, and still nothing written over it.
   std::filesystem::remove(dir_ / "prefs.dat.bak");
