@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
   std::optional<engine::HostOptions> options = engine::HostOptions::Parse(args, error);
+  if (options && !options->help && !options->Check(error)) options.reset();
   if (!options) {
     std::fprintf(stderr, "tanks: %s\n%s", error.c_str(), engine::HostOptions::Usage());
     return 2;

@@ -21,8 +21,12 @@ class Log {
   // Forget the kept lines (the file is not touched).
   static void Clear();
 
-  // Also append lines to this file from now on. The file of an earlier run is
-  // kept as "<path>.prev". An empty path stops writing to a file.
+  // Also append lines to this file from now on. The kept lines written while
+  // no file was open (since the last Clear) are written to it first, so that
+  // what happened before the data folder was known reaches the file too. The
+  // file of an earlier run is kept as "<path>.prev"; when that cannot be
+  // done, the earlier run's lines stay and this run's follow them, with a
+  // line that says so. An empty path stops writing to a file.
   static void SetFile(const std::string& path);
   static std::string FilePath();
   // Whether lines also go to stderr (on by default).

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/platform/Platform.h"
+
 namespace engine {
 namespace {
 
@@ -17,10 +19,10 @@ const char* HostOptions::Usage() {
   return "usage: tanks [options]\n"
          "  --headless            no window and no sound; fixed 60 Hz steps as fast as possible\n"
          "  --scene NAME          start at this scene\n"
-         "  --frames N            stop after N frames\n"
+         "  --frames N            stop after N frames (0 to 2147483647)\n"
          "  --seed N              seed of the random generator\n"
          "  --data-dir DIR        folder of the profile and the log\n"
-         "  --assets-dir DIR      look for assets in DIR first\n"
+         "  --assets-dir DIR      look for assets in DIR first (the folder must exist)\n"
          "  --screenshot FILE.png save the last frame as a PNG\n"
          "  --script FILE         run a scenario; exit 0 when every expectation held\n"
          "  --help                show this text\n";
@@ -48,8 +50,8 @@ std::optional<HostOptions> HostOptions::Parse(const std::vector<std::string>& ar
     } else if (a == "--frames") {
       long long n = 0;
       if (!value(v)) return std::nullopt;
-      if (!ParseNumber(v, n) || n < 0) {
-        error = "--frames needs a whole number of 0 or more, not \"" + v + "\"";
+      if (!ParseNumber(v, n) || n < 0 || n > kMostFrames) {
+        error = "--frames needs a whole number from 0 to " + std::to_string(kMostFrames) + ", not \"" + v + "\"";
         return std::nullopt;
       }
       o.frames = n;
@@ -75,6 +77,16 @@ std::optional<HostOptions> HostOptions::Parse(const std::vector<std::string>& ar
     }
   }
   return o;
+}
+
+bool HostOptions::Check(std::string& error) const {
+  // A mistyped folder would otherwise go unnoticed: the built-in assets
+  // behind it answer every look-up.
+  if (!assetsDir.empty() && !platform::FolderExists(assetsDir)) {
+    error = "--assets-dir: there is no folder \"" + assetsDir + "\"";
+    return false;
+  }
+  return true;
 }
 
 }  // namespace engine

@@ -3,10 +3,12 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 
 #include "engine/base/Color.h"
 #include "engine/host/Host.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/system/App.h"
 
@@ -81,6 +83,32 @@ bool JoinName(const std::vector<Token>& tokens, size_t from, size_t to, std::str
   return true;
 }
 
+constexpr const char* kByteOrderMark = "\xEF\xBB\xBF";
+
+bool IsControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == '\x7f'; }
+
+// A byte as a reader can see it: "\x00".
+std::string ByteText(char c) {
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "\\x%02x", static_cast<unsigned>(static_cast<unsigned char>(c)));
+  return buf;
+}
+
+// Text of a failure as it is shown: control characters (a NUL would end the
+// message where it is printed) written as \xNN, and a very long text cut
+// (whole UTF-8 characters only) with the count of bytes left out.
+std::string Shown(const std::string& text) {
+  constexpr size_t kLongestShown = 200;  // bytes; a step line is far shorter
+  std::string out;
+  size_t at = 0;
+  for (; at < text.size(); ++at) {
+    if (out.size() >= kLongestShown && (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80) break;
+    out += IsControl(text[at]) && text[at] != '\t' ? ByteText(text[at]) : std::string(1, text[at]);
+  }
+  if (at < text.size()) out += "... (" + std::to_string(text.size() - at) + " more bytes)";
+  return out;
+}
+
 std::string Trim(const std::string& s) {
   const size_t a = s.find_first_not_of(" \t\r");
   if (a == std::string::npos) return "";
@@ -92,7 +120,9 @@ std::string Trim(const std::string& s) {
 
 std::optional<std::vector<ScenarioStep>> Scenario::Parse(const std::string& source, ScenarioResult& error) {
   std::vector<ScenarioStep> steps;
-  size_t pos = 0;
+  // Editors on some systems begin a UTF-8 file with a byte-order mark; it
+  // is not part of the first step.
+  size_t pos = source.rfind(kByteOrderMark, 0) == 0 ? std::strlen(kByteOrderMark) : 0;
   int lineNo = 0;
   while (pos <= source.size()) {
     const size_t end = std::min(source.find('\n', pos), source.size());
@@ -107,6 +137,9 @@ std::optional<std::vector<ScenarioStep>> Scenario::Parse(const std::string& sour
       error = {false, lineNo, line, message};
       return std::nullopt;
     };
+    // No step takes a control character; one is a damaged file or a slip.
+    for (const char ch : line)
+      if (IsControl(ch) && ch != '\t') return fail("a control character (" + ByteText(ch) + ") is in the line");
     std::vector<Token> tokens;
     std::string why;
     if (!Tokenize(line, tokens, why)) return fail(why);
@@ -118,12 +151,16 @@ std::optional<std::vector<ScenarioStep>> Scenario::Parse(const std::string& sour
     const size_t n = tokens.size();
     if (c == "click" || c == "press" || c == "release" || c == "expect-scene" || c == "key" || c == "scroll-to") {
       if (!JoinName(tokens, 1, n, step.name)) return fail(c + " needs a name");
+      // A misspelt key would be pressed and never read: the step would pass
+      // and test nothing.
+      if (c == "key" && !Input::IsKeyName(step.name)) return fail("no key is named \"" + step.name + "\"");
     } else if (c == "axis" || c == "set-pref" || c == "expect-pref" || c == "expect-active" || c == "expect-enabled" ||
                c == "expect-interactable") {
       if (n < 3 || !JoinName(tokens, 1, n - 1, step.name)) return fail(c + " needs a name and a value");
       step.value = tokens[n - 1].text;
       int whole = 0;
       if (c == "axis") {
+        if (!Input::IsAxisName(step.name)) return fail("no axis is named \"" + step.name + "\"");
         if (!ParseFloat(step.value, step.numbers[0])) return fail("not a number: " + step.value);
       } else if (c == "expect-active" || c == "expect-enabled" || c == "expect-interactable") {
         if (step.value != "true" && step.value != "false") return fail(c + " needs true or false");
@@ -171,7 +208,7 @@ std::optional<std::vector<ScenarioStep>> Scenario::Parse(const std::string& sour
 
 std::string Scenario::Describe(const ScenarioResult& result) {
   if (result.passed) return "all expectations held";
-  return "line " + std::to_string(result.line) + ": " + result.text + ": " + result.message;
+  return "line " + std::to_string(result.line) + ": " + Shown(result.text) + ": " + Shown(result.message);
 }
 
 ScenarioResult Scenario::RunFile(Host& host, const std::string& path) {

@@ -4,7 +4,7 @@
 //   click NAME            click the button on the object NAME (then one frame)
 //   press NAME            press the pointer down on NAME (then one frame)
 //   release NAME          release it again (then one frame)
-//   axis NAME VALUE       hold an input axis at VALUE (then one frame)
+//   axis NAME VALUE       hold an input axis ("L_Stick_H", "L_Stick_V") at VALUE (then one frame)
 //   key NAME              tap a key ("space", "joystick button 1"; then one frame)
 //   wait SECONDS          run frames for this long (60 a second)
 //   frames N              run N frames
@@ -22,6 +22,10 @@
 //   expect-log "TEXT"              a log line contains TEXT
 //   screenshot FILE.png            save the current frame
 //   # ...                          a comment; blank lines are skipped
+//
+// A key or an axis that the game can never see, and a control character
+// anywhere in a line, fail the line. A UTF-8 byte-order mark at the start of
+// the file is skipped.
 //
 // In an expected text, ${version} stands for the build's version.
 // NAME may be written bare (the rest of the line up to the values) or in
@@ -59,7 +63,8 @@ class Scenario {
   static ScenarioResult Run(Host& host, const std::vector<ScenarioStep>& steps);
   // Read, parse and run a file.
   static ScenarioResult RunFile(Host& host, const std::string& path);
-  // "line 7: expect-text Title \"Tanks\": found \"Panzer\"".
+  // "line 7: expect-text Title \"Tanks\": found \"Panzer\"". Control characters
+  // show as \xNN and a very long line or message is cut.
   static std::string Describe(const ScenarioResult& result);
 };
 

@@ -6,6 +6,8 @@
 #include <set>
 #include <vector>
 
+#include "engine/platform/Window.h"
+
 namespace engine {
 namespace {
 
@@ -94,6 +96,10 @@ void Input::TapKey(const std::string& name) {
   }
   State().releaseNextFrame.push_back(name);
 }
+
+bool Input::IsAxisName(const std::string& name) { return name == "L_Stick_H" || name == "L_Stick_V"; }
+
+bool Input::IsKeyName(const std::string& name) { return Window::IsKeyName(name); }
 
 void Input::Reset() { State() = InputState{}; }
 

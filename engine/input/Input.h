@@ -44,6 +44,12 @@ class Input {
   // next step, released when it ends.
   static void TapKey(const std::string& name);
 
+  // Whether a name is one of the named axes above.
+  static bool IsAxisName(const std::string& name);
+  // Whether a key of this name can ever be down: a keyboard key as the
+  // platform names it, or a controller button. A misspelt name never is.
+  static bool IsKeyName(const std::string& name);
+
   // Everything released, no values set.
   static void Reset();
 

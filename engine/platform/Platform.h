@@ -32,6 +32,40 @@ bool OpenUrl(const std::string& url);
 // Read a local file; nullopt when it does not exist or cannot be read.
 std::optional<std::string> ReadLocalFile(const std::string& path);
 
+// What reading a file that must be a small regular file found.
+struct RegularFileRead {
+  enum class Result {
+    Read,        // bytes hold the whole file
+    Missing,     // nothing at the path
+    NotAFile,    // a folder, a device, a named pipe, a socket, or a link to nothing
+    TooLarge,    // a regular file longer than the limit (nothing of it is read)
+    Unreadable,  // there, but it cannot be read (permissions, an input/output error)
+  };
+  Result result = Result::Missing;
+  std::string bytes;
+  // What stands in the way, in words for the log ("a folder", "permission denied").
+  std::string problem;
+};
+
+// Read a regular file of at most maxBytes. Anything else at the path is told
+// apart and never read: a device such as /dev/zero would never end, and a
+// named pipe would block until some writer came. Goes through the reader set
+// by SetRegularFileReaderForTests when there is one.
+RegularFileRead ReadRegularFile(const std::string& path, size_t maxBytes);
+
+// For tests: read through fn instead of the disk (an empty fn restores the
+// disk), to play what the disk cannot be made to do, such as a permission
+// error when the tests run as root.
+using RegularFileReader = RegularFileRead (*)(const std::string& path, size_t maxBytes);
+void SetRegularFileReaderForTests(RegularFileReader fn);
+
+// Write bytes to path so that a failure part way never leaves a half-written
+// file: a regular file (or a new one) is written beside it and renamed over
+// it only once complete; anything else (a device, a pipe, a link) is written
+// in place, and every write and the close are checked. false with why set
+// when the bytes did not all arrive.
+bool WriteFileWhole(const std::string& path, const std::string& bytes, std::string& why);
+
 // Write bytes to a new file (truncating), flush them to the disk (fsync) and
 // close it. When limit is set, only that many bytes are written and the call
 // reports failure, as a save cut off half way would leave the file.
@@ -45,6 +79,8 @@ bool SyncFolder(const std::string& folder);
 
 // A regular file (not a folder) exists at path.
 bool FileExists(const std::string& path);
+// A folder exists at path (or a link to one).
+bool FolderExists(const std::string& path);
 bool RemoveFile(const std::string& path);
 
 // Create a folder and its parents; true when it exists afterwards.

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/base/Log.h"
+#include "engine/platform/Platform.h"
 
 namespace engine {
 
@@ -54,15 +55,16 @@ bool Bitmap::SavePng(const std::string& file) const {
     Log::Write("Bitmap: cannot save an empty picture to " + file);
     return false;
   }
-  SDL_Surface* s = WrapBytes(*this);
-  if (!s) {
-    Log::Write(std::string("Bitmap: ") + SDL_GetError());
+  // Encoded in memory first: the image library does not check its writes,
+  // so a full disk would leave a cut-off file that passed for a good one.
+  const std::string png = EncodePng();
+  if (png.empty()) {
+    Log::Write("Bitmap: cannot encode a picture for " + file + ": " + IMG_GetError());
     return false;
   }
-  int rc = IMG_SavePNG(s, file.c_str());
-  SDL_FreeSurface(s);
-  if (rc != 0) {
-    Log::Write("Bitmap: cannot write " + file + ": " + IMG_GetError());
+  std::string why;
+  if (!platform::WriteFileWhole(file, png, why)) {
+    Log::Write("Bitmap: cannot write " + file + ": " + why);
     return false;
   }
   return true;

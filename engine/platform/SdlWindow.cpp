@@ -70,6 +70,24 @@ int ControllerButton(Uint8 button) {
 
 }  // namespace
 
+bool Window::IsKeyName(const std::string& name) {
+  // The keypad's enter is reported as "enter", which no key names itself.
+  if (name == "enter") return true;
+  const SDL_Keycode key = SDL_GetKeyFromName(name.c_str());
+  if (key != SDLK_UNKNOWN && KeyName(key) == name) return true;
+  const std::string prefix = "joystick button ";
+  if (name.rfind(prefix, 0) != 0 || name.size() == prefix.size() || name.size() > prefix.size() + 2) return false;
+  int number = 0;
+  for (size_t i = prefix.size(); i < name.size(); ++i) {
+    if (name[i] < '0' || name[i] > '9') return false;
+    number = number * 10 + (name[i] - '0');
+  }
+  if (std::to_string(number) != name.substr(prefix.size())) return false;  // no leading zeros
+  for (int button = 0; button < SDL_CONTROLLER_BUTTON_MAX; ++button)
+    if (ControllerButton(static_cast<Uint8>(button)) == number) return true;
+  return false;
+}
+
 bool Window::Open(const std::string& title, int width, int height) {
   WindowState& s = W();
   if (s.window) return true;

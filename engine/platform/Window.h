@@ -44,6 +44,11 @@ class Window {
   // Show a canvas-sized picture letterboxed in the window.
   static void Present(const Bitmap& canvas);
 
+  // Whether the event pump can report a key under this name: a keyboard key
+  // as Input names it ("space", "return", "enter", "a", "left shift") or a
+  // controller button ("joystick button 0"). Needs no open window.
+  static bool IsKeyName(const std::string& name);
+
   // A steady clock for the loop.
   static uint64_t Counter();
   static uint64_t CounterFrequency();

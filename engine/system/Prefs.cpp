@@ -19,6 +19,10 @@ struct PrefsState {
   std::map<std::string, int> values;  // ordered: the file is written in key order
   std::string folder;                 // empty = memory mode
   std::optional<Prefs::SaveStop> stop;
+  // Set when the main file could not be read at the start: the store in use
+  // did not come from it, so no save may replace it (it may hold the whole
+  // profile). Says why, for the log.
+  std::string keepMain;
 };
 
 PrefsState& State() {
@@ -170,12 +174,53 @@ std::string BackupOf(const std::string& folder) { return MainPath(folder) + ".ba
 std::string TempOf(const std::string& folder) { return MainPath(folder) + ".tmp"; }
 std::string DamagedOf(const std::string& folder) { return MainPath(folder) + ".damaged"; }
 
-// Read and check a store file: nullopt when missing, or damaged (reason set).
-std::optional<std::map<std::string, int>> ReadStore(const std::string& path, bool& exists, std::string& reason) {
-  const std::optional<std::string> bytes = platform::ReadLocalFile(path);
-  exists = bytes.has_value();
-  if (!bytes) return std::nullopt;
-  return Parse(*bytes, reason);
+// What a store file holds.
+struct StoreRead {
+  enum class Found {
+    Good,        // values hold its entries
+    Missing,     // nothing there
+    Damaged,     // there but no store: bad bytes, too large, or not a regular file
+    Unreadable,  // there but it cannot be read: nothing can be said of it
+  };
+  Found found = Found::Missing;
+  std::map<std::string, int> values;
+  std::string problem;  // what is wrong with it, in words for the log ("... is <problem>")
+};
+
+// Read and check a store file. Only a regular file of at most kMaxFileBytes
+// is read: a device or a named pipe in its place would never end or never
+// answer.
+StoreRead ReadStore(const std::string& path) {
+  using Result = platform::RegularFileRead::Result;
+  const platform::RegularFileRead file = platform::ReadRegularFile(path, Prefs::kMaxFileBytes);
+  StoreRead out;
+  switch (file.result) {
+    case Result::Missing:
+      return out;
+    case Result::Unreadable:
+      out.found = StoreRead::Found::Unreadable;
+      out.problem = file.problem;
+      return out;
+    case Result::NotAFile:
+      out.found = StoreRead::Found::Damaged;
+      out.problem = "not a file but " + file.problem;
+      return out;
+    case Result::TooLarge:
+      out.found = StoreRead::Found::Damaged;
+      out.problem = file.problem + ", far more than a profile";
+      return out;
+    case Result::Read:
+      break;
+  }
+  std::string reason;
+  if (auto values = Parse(file.bytes, reason)) {
+    out.found = StoreRead::Found::Good;
+    out.values = std::move(*values);
+  } else {
+    out.found = StoreRead::Found::Damaged;
+    out.problem = "damaged (" + reason + ")";
+  }
+  return out;
 }
 
 }  // namespace
@@ -200,8 +245,20 @@ bool Prefs::Save() {
   const std::optional<SaveStop> stop = s.stop;
   s.stop.reset();
 
-  const std::string bytes = Serialize(s.values);
   const std::string main = MainPath(s.folder), temp = TempOf(s.folder);
+  if (!s.keepMain.empty()) {
+    Log::Write("Prefs: not saving: " + main + " could not be read at the start (" + s.keepMain +
+               ") and is kept as it is");
+    return false;
+  }
+  // A file that cannot be read now (it appeared since, or its permissions
+  // changed) is not ours to replace either.
+  const StoreRead current = ReadStore(main);
+  if (current.found == StoreRead::Found::Unreadable) {
+    Log::Write("Prefs: not saving: " + main + " cannot be read (" + current.problem + ") and is kept as it is");
+    return false;
+  }
+  const std::string bytes = Serialize(s.values);
   if (stop == SaveStop::HalfWayThroughTemp) {
     platform::WriteFileDurably(temp, bytes, bytes.size() / 2);
     return false;
@@ -214,14 +271,18 @@ bool Prefs::Save() {
   if (stop == SaveStop::BeforeReplace) return false;
 
   // Keep the file being replaced as the backup generation, but only if it is
-  // good: a damaged file must not push out the last good copy.
-  bool exists = false;
-  std::string reason;
-  if (ReadStore(main, exists, reason)) {
+  // good: a damaged file must not push out the last good copy. A damaged one
+  // is kept aside; when even that fails it stays where it is.
+  if (current.found == StoreRead::Found::Good) {
     if (!platform::RenameFile(main, BackupOf(s.folder))) Log::Write("Prefs: could not keep a backup copy of " + main);
-  } else if (exists) {
+  } else if (current.found == StoreRead::Found::Damaged) {
     const std::string damaged = DamagedOf(s.folder);
-    if (platform::RenameFile(main, damaged)) Log::Write("Prefs: kept the damaged file as " + damaged);
+    if (!platform::RenameFile(main, damaged)) {
+      Log::Write("Prefs: could not keep the damaged " + main + " as " + damaged + "; not saving over it");
+      platform::RemoveFile(temp);
+      return false;
+    }
+    Log::Write("Prefs: kept the damaged file as " + damaged);
   }
   if (stop == SaveStop::AfterBackup) return false;
 
@@ -237,29 +298,47 @@ void Prefs::UseFolder(const std::string& folder) {
   PrefsState& s = State();
   s.values.clear();
   s.stop.reset();
+  s.keepMain.clear();
   s.folder = folder.empty() ? "." : folder;
   if (!platform::MakeFolders(s.folder)) Log::Write("Prefs: cannot create the folder " + s.folder);
 
   const std::string main = MainPath(s.folder), backup = BackupOf(s.folder);
-  bool mainExists = false, backupExists = false;
-  std::string mainReason, backupReason;
-  if (auto values = ReadStore(main, mainExists, mainReason)) {
-    s.values = std::move(*values);
+  StoreRead mainRead = ReadStore(main);
+  using Found = StoreRead::Found;
+  if (mainRead.found == Found::Good) {
+    s.values = std::move(mainRead.values);
     return;
   }
-  auto backupValues = ReadStore(backup, backupExists, backupReason);
-  if (!mainExists && !backupExists) return;  // a new player: empty store
+  StoreRead backupRead = ReadStore(backup);
+  if (mainRead.found == Found::Missing && backupRead.found == Found::Missing) return;  // a new player: empty store
 
-  if (mainExists)
-    Log::Write("Prefs: " + main + " is damaged (" + mainReason + ")");
-  else
-    Log::Write("Prefs: " + main + " is missing (a save was interrupted)");
-  if (backupValues) {
-    s.values = std::move(*backupValues);
+  std::string mainKept;
+  switch (mainRead.found) {
+    case Found::Missing:
+      Log::Write("Prefs: " + main + " is missing (a save was interrupted)");
+      break;
+    case Found::Damaged:
+      Log::Write("Prefs: " + main + " is " + mainRead.problem);
+      mainKept = ", the damaged file is kept";
+      break;
+    case Found::Unreadable:
+      // Perhaps the whole profile, behind a permission the player can fix:
+      // it must outlive this run untouched.
+      s.keepMain = mainRead.problem;
+      Log::Write("Prefs: cannot read " + main + " (" + mainRead.problem +
+                 "); it is kept as it is and this run saves nothing over it");
+      mainKept = ", " + main + " is kept";
+      break;
+    case Found::Good:
+      break;
+  }
+  if (backupRead.found == Found::Good) {
+    s.values = std::move(backupRead.values);
     Log::Write("Prefs: using the last good copy " + backup);
   } else {
-    Log::Write("Prefs: no good copy left (" + backup + ": " + (backupExists ? backupReason : std::string("missing")) +
-               "); starting with an empty store, the damaged file is kept");
+    Log::Write("Prefs: no good copy left (" + backup + ": " +
+               (backupRead.found == Found::Missing ? std::string("missing") : backupRead.problem) +
+               "); starting with an empty store" + mainKept);
   }
 }
 
@@ -268,6 +347,7 @@ void Prefs::UseMemory() {
   s.values.clear();
   s.folder.clear();
   s.stop.reset();
+  s.keepMain.clear();
 }
 
 void Prefs::Reset() { UseMemory(); }

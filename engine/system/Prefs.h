@@ -8,11 +8,16 @@
 // replaces is kept as a backup generation, so a damaged or truncated file is
 // reported in the log and the last good copy is used. A bad file never
 // crashes the game and is never silently thrown away (it is kept as
-// "prefs.dat.damaged" when the next save replaces it).
+// "prefs.dat.damaged" when the next save replaces it). Only a regular file
+// of at most kMaxFileBytes counts as a store: a folder, a device, a named
+// pipe, a link to nothing or a huge file in its place is damage, said as
+// such. A file that is there but cannot be read (its permissions) is
+// reported and kept: no save of that run replaces it.
 //
 // The store starts in memory mode (empty, nothing on disk), which is what
 // tests want; the program calls UseFolder with its data folder.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <utility>
@@ -58,6 +63,9 @@ class Prefs {
   static void StopNextSaveAt(SaveStop stop);
 
   static constexpr const char* kFileName = "prefs.dat";
+  // The longest store file read. A profile is a few kilobytes; anything
+  // longer than this is damage, not a profile, and is never read into memory.
+  static constexpr size_t kMaxFileBytes = 1024 * 1024;
 };
 
 }  // namespace engine

@@ -145,6 +145,27 @@ TEST_F(PlatformHost, DataDirHoldsTheProfileAndTheLog) {
   EXPECT_EQ(again.GetPref("Language"), 45);
 }
 
+TEST_F(PlatformHost, TheProfilesRecoveryAtTheStartReachesTheLogFile) {
+  platform_test::TestFolder folder;
+  HostOptions options;
+  options.headless = true;
+  options.dataDir = folder.str();
+  {
+    Host host(options);
+    host.SetPref("Language", 45);
+    ASSERT_TRUE(Prefs::Save());
+    ASSERT_TRUE(Prefs::Save());  // a good backup
+  }
+  folder.Write(Prefs::kFileName, "damaged");
+  {
+    Host host(options);
+    EXPECT_EQ(host.GetPref("Language"), 45);
+  }
+  const std::string log = folder.Read("log.txt");
+  EXPECT_NE(log.find("is damaged"), std::string::npos) << log;
+  EXPECT_NE(log.find("using the last good copy"), std::string::npos) << log;
+}
+
 TEST_F(PlatformHost, BootSceneShowsNameAndVersion) {
   Host host;
   ASSERT_TRUE(host.StartScene(Host::kFirstScene));

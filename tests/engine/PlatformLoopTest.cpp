@@ -95,6 +95,8 @@ TEST(PlatformHostOptions, BadCommandLinesAreRefusedWithAReason) {
       {{"--frames"}, "--frames needs a value"},
       {{"--frames", "-3"}, "--frames needs a whole number"},
       {{"--frames", "1e3"}, "--frames needs a whole number"},
+      // The runner counts frames in an int: more would wrap round.
+      {{"--frames", "2147483648"}, "--frames needs a whole number from 0 to 2147483647"},
       {{"--seed", "4294967296"}, "--seed needs a whole number"},
       {{"--scene", ""}, "--scene needs a value"},
       {{"--fullscreen"}, "unknown option \"--fullscreen\""},

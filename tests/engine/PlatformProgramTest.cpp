@@ -59,6 +59,49 @@ TEST_F(PlatformProgram, BadCommandLinesAndUnknownScenesFail) {
   EXPECT_NE(errors.find("NoSuchScene"), std::string::npos) << errors;
 }
 
+TEST_F(PlatformProgram, OptionsTheRunCannotHonourAreRefused) {
+  folder.Write("a file", "not a folder");
+  const struct {
+    std::string args;
+    const char* error;
+  } cases[] = {
+      // Counted in an int, these wrapped round to some other number of frames.
+      {"--headless --frames 2147483648", "--frames needs a whole number from 0 to 2147483647"},
+      {"--headless --frames 4294967297", "--frames needs a whole number"},
+      // A mistyped folder was taken, and the built-in assets quietly used.
+      {"--headless --frames 1 --assets-dir '" + folder.File("no such folder") + "'", "there is no folder"},
+      {"--headless --frames 1 --assets-dir '" + folder.File("a file") + "'", "there is no folder"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args);
+    std::string errors;
+    EXPECT_EQ(RunProgram(c.args, folder, errors), 2);
+    EXPECT_NE(errors.find(c.error), std::string::npos) << errors;
+  }
+  std::string errors;
+  EXPECT_EQ(RunProgram("--headless --frames 1 --assets-dir '" + folder.str() + "'", folder, errors), 0) << errors;
+}
+
+TEST_F(PlatformProgram, AScreenshotThatCannotBeWrittenWholeFailsTheRun) {
+  std::string errors;
+  // A device that is always full: every write fails.
+  EXPECT_NE(RunProgram("--headless --frames 1 --screenshot /dev/full", folder, errors), 0);
+  EXPECT_NE(errors.find("cannot write /dev/full"), std::string::npos) << errors;
+
+  // A disk that fills up part way (a file size limit plays it): the run
+  // fails, and the picture of an earlier run is neither cut off nor replaced.
+  folder.Write("shot.png", "the picture of an earlier run");
+  const std::string limited =
+      "sh -c 'trap \"\" XFSZ; ulimit -f 4; exec \"$0\" \"$@\"' '" + kProgram + "' --headless --frames 1";
+  const std::string errFile = folder.File("stderr.txt");
+  const int status = std::system(("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + limited + " --screenshot '" +
+                                  folder.File("shot.png") + "' 2>'" + errFile + "' >/dev/null")
+                                     .c_str());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << folder.Read("stderr.txt");
+  EXPECT_TRUE(folder.Read("shot.png") == "the picture of an earlier run") << "the earlier picture is kept whole";
+  EXPECT_FALSE(folder.Exists("shot.png.tmp")) << "nothing half-written is left behind";
+}
+
 TEST_F(PlatformProgram, DataDirGetsTheProfileAndTheLog) {
   folder.Write("prefs.txt", "set-pref Language 45\n");
   std::string errors;

@@ -91,6 +91,14 @@ TEST(PlatformScenarioParse, BadLinesAreNamedByNumber) {
       {"expect-sprite PanelCountryImage flags_uk", "expect-sprite needs a name and a \"text\""},
       {"scroll-to", "scroll-to needs a name"},
       {"expect-value PlayerLifeSlider full", "not a number: full"},
+      // Keys and axes nothing reads would be set and the step would pass.
+      {"key spcae", "no key is named \"spcae\""},
+      {"key Space", "no key is named \"Space\""},
+      {"key joystick button 99", "no key is named \"joystick button 99\""},
+      {"key joystick button 01", "no key is named"},
+      {"axis Horizontal 0.5", "no axis is named \"Horizontal\""},
+      {"axis l_stick_h 0.5", "no axis is named"},
+      {"click Start\tButton\x01", "a control character (\\x01)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -100,6 +108,58 @@ TEST(PlatformScenarioParse, BadLinesAreNamedByNumber) {
     EXPECT_EQ(error.line, 3);
     EXPECT_EQ(error.text, c.line);
     EXPECT_NE(error.message.find(c.message), std::string::npos) << error.message;
+  }
+}
+
+TEST(PlatformScenarioParse, EveryKeyAndAxisTheGameCanSeeIsAccepted) {
+  for (const char* line :
+       {"key space", "key return", "key enter", "key escape", "key a", "key 1", "key up", "key left shift", "key f1",
+        "key joystick button 0", "key joystick button 3", "axis L_Stick_H 1", "axis L_Stick_V -1"}) {
+    ScenarioResult error;
+    EXPECT_TRUE(Scenario::Parse(line, error)) << Scenario::Describe(error);
+  }
+}
+
+TEST(PlatformScenarioParse, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
+  ScenarioResult error;
+  const auto steps = Scenario::Parse(
+      "\xEF\xBB\xBF"
+      "expect-scene Boot\nframes 2\n",
+      error);
+  ASSERT_TRUE(steps) << Scenario::Describe(error);
+  ASSERT_EQ(steps->size(), 2u);
+  EXPECT_EQ((*steps)[0].command, "expect-scene");
+  EXPECT_EQ((*steps)[0].name, "Boot");
+}
+
+TEST(PlatformScenarioParse, FailureMessagesShowEveryByteAndStayShort) {
+  const std::string longName(100000, 'x');
+  std::string wide;  // 150 characters of 3 bytes each
+  for (int i = 0; i < 150; ++i) wide += "\xE6\x88\xA6";
+  const struct {
+    std::string line;
+    const char* shown;  // in the message as printed
+  } cases[] = {
+      {std::string("click Start\0Button", 18), "click Start\\x00Button"},
+      {"jump " + longName, "more bytes)"},
+      {"expect-value Slider " + longName, "not a number: xxx"},
+      {"jump " + wide, "more bytes)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line.substr(0, 40));
+    ScenarioResult error;
+    ASSERT_FALSE(Scenario::Parse("frames 1\n" + c.line + "\n", error));
+    EXPECT_EQ(error.line, 2);
+    const std::string message = Scenario::Describe(error);
+    // Printed through a C string, as the program does: nothing may cut it.
+    EXPECT_EQ(std::string(message.c_str()), message);
+    EXPECT_NE(message.find(c.shown), std::string::npos) << message;
+    EXPECT_LT(message.size(), 600u) << "a long line is cut, not echoed in full";
+    // A cut never splits a character.
+    const size_t from = message.find("jump "), to = message.find("...");
+    if (from != std::string::npos && to != std::string::npos && c.line.find(wide) != std::string::npos) {
+      EXPECT_EQ((to - from - 5) % 3, 0u) << message;
+    }
   }
 }
 

@@ -20,7 +20,7 @@ const std::string kScenario =
     "wait 0.5\r\n"
     "expect-scene Title\n"
     "click \"Start \\\"Button\\\"\"\n"
-    "axis Horizontal -0.75\n"
+    "axis L_Stick_H -0.75\n"
     "set-pref Language 45\n"
     "expect-pref Language 45\n"
     "expect-text Title Label \"Tanks ${version}\"\n"
