@@ -136,6 +136,7 @@ TEST_F(CoreTest, ACopyThatRemovesItselfWhenMadeTakesNoFurtherPart) {
 TEST_F(CoreTest, UnknownSceneChangesNothing) {
   RegisterScenes();
   SceneManager::LoadSceneNow("S01_Menu");
+  test_support::ExpectProblem expected("LoadScene: no scene named \"S99_Nowhere\"");
   EXPECT_FALSE(SceneManager::LoadScene("S99_Nowhere"));
   EXPECT_TRUE(Log::Contains("S99_Nowhere"));
   Frames(1);
@@ -182,6 +183,7 @@ TEST_F(CoreTest, TemplatesAreFoundByPath) {
 namespace {
 
 TEST_F(CoreTest, LoadingOrResettingFromInsideASceneBuilderWaits) {
+  test_support::ExpectProblem expected("Runtime::Reset called inside");
   SceneManager::RegisterScene("Stage001", [] { GameObject::Create("GameManager"); });
   SceneManager::RegisterScene("S01_Menu", [] {
     GameObject::Create("MenuManager");
