@@ -7,6 +7,7 @@
 #include "engine/platform/Window.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/internal/World.h"
 #include "engine/ui/Canvas.h"
@@ -38,12 +39,21 @@ PointerTarget* FirstControlUpwards(Transform* from, Accept accept) {
 
 constexpr auto kAnyControl = [](const PointerTarget&) { return true; };
 
-// Hands one pointer call to a control. Touches arrive between frames, outside
-// the frame's guards, so each call is guarded as a hook is: an exception is
-// reported ("Button: OnPointerClick of StartButton failed: ...") and the
-// touch, and the program, go on.
+// Whether a scene change is under way that takes the control away. From the
+// moment one is asked for (by a click, say) the old scene takes no more
+// touches: a second tap in the same batch of input must not press the old
+// screen's buttons. Controls kept across the load still take theirs.
+bool Leaving(const PointerTarget& target) {
+  return !SceneManager::GetPendingScene().empty() && !target.GetGameObject()->IsDontDestroyOnLoad();
+}
+
+// Hands one pointer call to a control, unless its scene is going. Touches
+// arrive between frames, outside the frame's guards, so each call is guarded
+// as a hook is: an exception is reported ("Button: OnPointerClick of
+// StartButton failed: ...") and the touch, and the program, go on.
 template <class F>
 void Deliver(PointerTarget* target, const char* hook, F&& call) {
+  if (Leaving(*target)) return;
   World::GuardUi(target, hook, call);
 }
 
@@ -119,7 +129,8 @@ std::optional<Vector2> HostFingerDown(const std::string& name, bool& landed) {
   landed = false;
   if (!at) return std::nullopt;
   Graphic* hit = PointerDispatcher::Raycast(at->x, at->y);
-  landed = hit && IsInside(hit->GetGameObject(), object);
+  const bool leaving = !SceneManager::GetPendingScene().empty() && !object->IsDontDestroyOnLoad();
+  landed = hit && IsInside(hit->GetGameObject(), object) && !leaving;
   PointerDispatcher::PointerDown(PointerDispatcher::kHostFinger, at->x, at->y);
   return at;
 }

@@ -19,7 +19,10 @@ struct PointerInput;
 // and an up on the same control. Touches arrive between frames; each call
 // into a control is guarded as a frame's hook is: an exception from a handler
 // is reported as an engine problem naming the control's class ("Button:
-// OnPointerClick of StartButton failed: ...") and dispatch goes on.
+// OnPointerClick of StartButton failed: ...") and dispatch goes on. Once a
+// scene load has been asked for, controls of the scene that goes take no
+// more touches (nor the ends of touches already under way); controls kept
+// by DontDestroyOnLoad still do.
 // Entry points take canvas pixels with y down from the top (the window's
 // logical coordinates), 0..720 x 0..1440.
 class PointerDispatcher {

@@ -113,6 +113,26 @@ TEST_F(UiSceneChange, ResettingTheEngineFromAHandlerIsRefused) {
   EXPECT_EQ(Heard(), (std::vector<std::string>{"start", "menu still there"}));
 }
 
+TEST_F(UiSceneChange, OnceAChangeIsAskedForTheOldSceneTakesNoMoreTouches) {
+  Down(kX, kShopY, 1);  // a second finger already on the shop button
+  Tap(kX, kStartY);     // asks for the battle menu
+  Tap(kX, kShopY);      // the same input batch: before the next frame
+  Up(kX, kShopY, 1);
+  EXPECT_EQ(Heard(), (std::vector<std::string>{"start", "menu still there"}));
+  Frame();
+  EXPECT_EQ(SceneManager::GetActiveScene().name, "S0100_BattleMenu");
+}
+
+TEST_F(UiSceneChange, KeptControlsStillTakeTouchesWhileAChangeIsPending) {
+  GameObject* kept = UiFactory::CreateCanvas("SoundCanvas", 1);
+  Object::DontDestroyOnLoad(kept);
+  UiFactory::CreateButton(kept, "SoundButton", UiRect::AnchoredAt({1, 1}, {-20, -20}, {100, 100}), "",
+                          [] { Heard().push_back("sound"); });
+  Tap(kX, kStartY);
+  Tap(650, 1370);  // the kept button, top right
+  EXPECT_EQ(Heard(), (std::vector<std::string>{"start", "menu still there", "sound"}));
+}
+
 // A screen that listens to a button it does not own, as a manager wires the
 // buttons of its screen in Start.
 class ShopScreen : public Component {
