@@ -451,11 +451,22 @@ void World::LoadSceneNow(const std::string& name) {
     return;
   }
   std::function<void()> builder = it->second;
-  std::vector<Object*> roots;
-  for (const auto& o : objects)
-    if (o->GetTransform()->GetParent() == nullptr && !o->dontDestroyOnLoad_ && !o->deleting_) roots.push_back(o.get());
-  DeleteNow(roots);
-  ProcessDestroys();
+  // Everything not kept goes; so does whatever the old scene's OnDisable,
+  // OnDestroy and contact exit hooks make while it goes (an explosion, a
+  // sound object): made during the teardown, it belongs to the old scene.
+  for (int round = 0;; ++round) {
+    std::vector<Object*> roots;
+    for (const auto& o : objects)
+      if (o->GetTransform()->GetParent() == nullptr && !o->dontDestroyOnLoad_ && !o->deleting_)
+        roots.push_back(o.get());
+    if (roots.empty()) break;
+    if (round >= kMaxDestroyRounds) {
+      ReportProblem("destroy hooks keep making objects while scene \"" + name + "\" loads; the rest stays");
+      break;
+    }
+    DeleteNow(roots);
+    ProcessDestroys();
+  }
   activeScene = name;
   buildingScene = true;
   BeginAwakeBatch();
