@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/scene/internal/World.h"
+
 namespace engine {
 namespace {
 
@@ -38,7 +40,8 @@ bool Ads::IsInitialized() { return State().initialized; }
 void Ads::Pump() {
   std::vector<std::function<void()>> ready;
   ready.swap(State().queue);
-  for (auto& task : ready) task();
+  // The answers run game code between frames: each is guarded as a hook is.
+  for (auto& task : ready) World::GuardNamed("ad event", task);
 }
 
 void Ads::SetBackend(Backend backend) { State().backend = backend; }

@@ -39,7 +39,8 @@ class Ads {
   static bool IsInitialized();
 
   // Deliver the answers queued before this call. The loop calls it once a
-  // frame; handlers that queue more are answered at the next call.
+  // frame; handlers that queue more are answered at the next call. A handler
+  // that throws is reported as an engine problem; the other answers still come.
   static void Pump();
 
   static void SetBackend(Backend backend);

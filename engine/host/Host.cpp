@@ -51,6 +51,8 @@ Host::Host() {
 Host::Host(const HostOptions& options) : options_(options) { SetUp(); }
 
 void Host::SetUp() {
+  // First, so that problems of the resets below count too.
+  previousProblemHandler_ = SetProblemHandler([this](const std::string& problem) { OnProblem(problem); });
   if (options_.headless) {
     // Without these SDL may pick a real display or sound card.
     setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -90,6 +92,13 @@ Host::~Host() {
   Ads::Reset();
   Input::Reset();
   Log::SetFile("");
+  SetProblemHandler(std::move(previousProblemHandler_));
+}
+
+void Host::OnProblem(const std::string& problem) {
+  ++problemCount_;
+  if (problems_.size() < kKeptProblems) problems_.push_back(problem);
+  if (previousProblemHandler_) previousProblemHandler_(problem);
 }
 
 bool Host::StartScene(const std::string& name) {
@@ -155,7 +164,10 @@ int Host::Run() {
   }
   int code = 0;
   if (!options_.script.empty()) {
-    const ScenarioResult result = Scenario::RunFile(*this, options_.script);
+    ScenarioResult result = Scenario::RunFile(*this, options_.script);
+    // A problem before the first step (building the start scene) fails the run as well.
+    if (result.passed && problemCount_ > 0)
+      result = {false, 0, "starting scene \"" + scene + "\"", "engine problem: " + problems_.front()};
     if (!result.passed) {
       std::fprintf(stderr, "tanks: scenario %s failed at %s\n", options_.script.c_str(),
                    Scenario::Describe(result).c_str());

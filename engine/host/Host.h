@@ -15,12 +15,14 @@
 // resets the engine and every service (objects, time, random, input, audio,
 // ads, log, preferences).
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/base/Color.h"
+#include "engine/base/EngineReport.h"
 #include "engine/host/HostOptions.h"
 
 namespace engine {
@@ -114,21 +116,37 @@ class Host {
   std::vector<std::string> LogLines() const;
   bool LogContains(const std::string& text) const;
 
+  // ---- engine problems (engine/base/EngineReport.h) ----
+  // The host counts every problem reported while it lives that no
+  // ExpectedProblem takes, and passes it on to the handler that was there
+  // before (in tests: the one that fails the test). A scripted run fails on
+  // the first; a windowed game only logs them.
+  long long ProblemCount() const { return problemCount_; }
+  // The first of them (at most kKeptProblems), oldest first.
+  const std::vector<std::string>& Problems() const { return problems_; }
+  static constexpr std::size_t kKeptProblems = 100;
+
   // Draw the current frame with the software renderer (720 x 1440).
   Bitmap RenderFrame() const;
   bool SaveScreenshot(const std::string& file) const;
 
   // The command line's program: run the first scene (or --scene), headless or
   // in a window, for --frames or until closed; then --script and
-  // --screenshot. Returns the exit code.
+  // --screenshot. Returns the exit code: a scripted run fails (1) when an
+  // expectation did not hold or an engine problem came.
   int Run();
 
  private:
   int RunWindowed();
   void SetUp();
 
+  void OnProblem(const std::string& problem);
+
   HostOptions options_;
   long long framesRun_ = 0;
+  long long problemCount_ = 0;
+  std::vector<std::string> problems_;
+  ProblemHandler previousProblemHandler_;
 };
 
 }  // namespace engine

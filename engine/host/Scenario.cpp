@@ -347,8 +347,17 @@ std::string RunStep(Host& host, const ScenarioStep& s) {
 
 ScenarioResult Scenario::Run(Host& host, const std::vector<ScenarioStep>& steps) {
   for (const ScenarioStep& step : steps) {
-    const std::string problem = RunStep(host, step);
-    if (!problem.empty()) return {false, step.line, step.text, problem};
+    const long long problemsBefore = host.ProblemCount();
+    const std::string failure = RunStep(host, step);
+    if (!failure.empty()) return {false, step.line, step.text, failure};
+    // An engine problem (an exception in a hook, say) fails the step that ran into it.
+    if (host.ProblemCount() > problemsBefore) {
+      const auto& kept = host.Problems();
+      const std::string problem = problemsBefore < static_cast<long long>(kept.size())
+                                      ? kept[static_cast<std::size_t>(problemsBefore)]
+                                      : kept.back();
+      return {false, step.line, step.text, "engine problem: " + problem};
+    }
   }
   return {};
 }

@@ -59,7 +59,8 @@ class Scenario {
  public:
   // Parse a scenario; a line that is not a step fails with its line number.
   static std::optional<std::vector<ScenarioStep>> Parse(const std::string& source, ScenarioResult& error);
-  // Run steps in order; stops at the first that fails.
+  // Run steps in order; stops at the first that fails, or at the first
+  // during which the host counted an engine problem.
   static ScenarioResult Run(Host& host, const std::vector<ScenarioStep>& steps);
   // Read, parse and run a file.
   static ScenarioResult RunFile(Host& host, const std::string& path);

@@ -34,7 +34,8 @@ struct Collision2D;
 // - OnDestroy: just before the component is deleted (end of frame), if its
 //   Awake ran.
 // - Trigger and collision hooks: after each physics step, see Collider2D.
-// An exception escaping a hook is reported to the log; the frame goes on.
+// An exception escaping a hook is reported as an engine problem (see
+// engine/base/EngineReport.h); the frame goes on.
 class Component : public Object {
  public:
   ~Component() override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <stdexcept>
 #include <type_traits>
 #include <vector>
 
@@ -18,7 +19,23 @@ struct HandleSlot {
   std::uint32_t generation = 1;
 };
 std::vector<HandleSlot>& HandleSlots();
+// Reports the dereference of an empty handle as an engine problem (naming
+// the hook that did it) and throws EmptyHandleError.
+[[noreturn]] void EmptyHandleDereferenced();
 }  // namespace detail
+
+// What dereferencing an empty handle throws, once the problem has been
+// reported. Handing out a null pointer would crash the game (or a test
+// process) a moment later, and no stand-in object can be made for every
+// type; so the call is cut short instead. The engine's guards catch this
+// around every hook, routine, delayed call and UI handler: the one hook that
+// dereferenced ends there and the frame goes on. Outside them (a test's own
+// code) it propagates like any exception. Test a handle that may be empty
+// with Get() or operator bool, which never report.
+class EmptyHandleError : public std::logic_error {
+ public:
+  using std::logic_error::logic_error;
+};
 
 // A safe reference to an engine object (a GameObject or a Component).
 // It reads as empty once the object has been deleted, which happens at the
@@ -45,8 +62,9 @@ class Handle {
     if (s.generation != generation_ || s.object == nullptr) return nullptr;
     return static_cast<T*>(s.object);
   }
-  T* operator->() const { return Get(); }
-  T& operator*() const { return *Get(); }
+  // The object; an empty handle is reported and throws EmptyHandleError (see above).
+  T* operator->() const { return Checked(); }
+  T& operator*() const { return *Checked(); }
   explicit operator bool() const { return Get() != nullptr; }
 
   // Points the handle at `object` (nullptr empties it).
@@ -61,6 +79,12 @@ class Handle {
   bool operator==(const T* p) const { return Get() == p; }
 
  private:
+  T* Checked() const {
+    T* object = Get();
+    if (object == nullptr) detail::EmptyHandleDereferenced();
+    return object;
+  }
+
   template <class U>
   friend class Handle;
   std::uint32_t index_ = 0;

@@ -5,17 +5,22 @@
 
 #include "engine/base/EngineReport.h"
 #include "engine/base/Time.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/internal/World.h"
 
 namespace engine {
 
+namespace {
+// "routine of Tank (Tank)": the routine's owner, whose scope the world set up around it.
+std::string RoutineName() {
+  const Component* owner = World::Get().running.component;
+  return owner != nullptr ? "routine of " + owner->ToString() : std::string("routine");
+}
+}  // namespace
+
 void Routine::promise_type::unhandled_exception() {
-  try {
-    throw;
-  } catch (const std::exception& e) {
-    ReportProblem(std::string("routine ended by an exception: ") + e.what());
-  } catch (...) {
-    ReportProblem("routine ended by an unknown exception");
-  }
+  detail::RunGuarded([] { throw; },
+                     [](const char* message) { ReportProblem(RoutineName() + " ended by an exception: " + message); });
 }
 
 std::suspend_always Routine::promise_type::await_transform(WaitForSeconds w) {
@@ -84,15 +89,14 @@ bool Routine::TickHandle(Handle h) {
     case Wait::Kind::Condition: {
       if (Time::frameCount() < p.wait.untilFrame) return true;
       bool ready = false;
-      try {
-        ready = !p.wait.condition || p.wait.condition();
-      } catch (const std::exception& e) {
-        ReportProblem(std::string("routine wait condition failed: ") + e.what());
-        return false;
-      } catch (...) {
-        ReportProblem("routine wait condition failed");
-        return false;
-      }
+      bool failed = true;
+      detail::RunGuarded(
+          [&] {
+            ready = !p.wait.condition || p.wait.condition();
+            failed = false;
+          },
+          [](const char* message) { ReportProblem(RoutineName() + ": the wait condition failed: " + message); });
+      if (failed) return false;  // the routine ends
       if (!ready) return true;
       break;
     }

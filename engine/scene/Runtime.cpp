@@ -82,8 +82,8 @@ void Runtime::RemovePhaseHook(int id) {
 
 void Runtime::Reset() {
   World& w = World::Get();
-  if (w.inFrame || w.buildingScene) {
-    ReportProblem("Runtime::Reset called inside a frame or a scene builder; ignored");
+  if (w.inFrame || w.buildingScene || w.guardDepth > 0) {
+    ReportProblem("Runtime::Reset called inside a frame, a scene builder or a handler; ignored");
     return;
   }
   w.Reset();

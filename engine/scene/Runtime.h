@@ -36,7 +36,8 @@ class Runtime {
   // Back to a clean engine: every object is destroyed at once (OnDisable,
   // OnDestroy), delayed calls, routines, physics, pending loads and phase
   // hooks are dropped, Time is reset and Random reseeded with its default
-  // seed (and its test override cleared). Registered scenes and templates stay. For tests and the host.
+  // seed (and its test override cleared). Registered scenes and templates stay. For tests and the host;
+  // inside a frame, a scene builder, a hook or a handler it is reported and ignored.
   static void Reset();
 };
 

@@ -32,9 +32,10 @@ bool SceneManager::LoadScene(const std::string& name) {
 
 bool SceneManager::LoadSceneNow(const std::string& name) {
   World& w = World::Get();
-  // Inside a frame or a scene builder the objects around the caller must
-  // stay: the load waits for the end of the frame.
-  if (w.inFrame || w.buildingScene) return LoadScene(name);
+  // Inside a frame, a scene builder or any hook or handler (a click between
+  // frames) the objects around the caller must stay: the load waits for the
+  // end of the frame.
+  if (w.inFrame || w.buildingScene || w.guardDepth > 0) return LoadScene(name);
   if (!HasScene(name)) {
     ReportProblem("LoadSceneNow: no scene named \"" + name + "\"");
     return false;

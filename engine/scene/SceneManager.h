@@ -31,8 +31,9 @@ class SceneManager {
   // Loads `name` at once: every object not kept by DontDestroyOnLoad is
   // destroyed (OnDisable, OnDestroy), then the builder runs; Awake of the new
   // components runs after it, Start in the next frame. Only for use outside
-  // a frame (the host's start-up, tests); inside a frame or a scene builder
-  // it acts as LoadScene.
+  // a frame (the host's start-up, tests); inside a frame, a scene builder, a
+  // hook or a handler (a click, an ad answer, a UI listener) it acts as
+  // LoadScene, so that the objects around the caller stay.
   static bool LoadSceneNow(const std::string& name);
   // The loaded scene.
   static Scene GetActiveScene();

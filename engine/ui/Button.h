@@ -9,7 +9,8 @@ namespace engine {
 // onPress when a finger goes down on it and onRelease when that finger is
 // lifted (for hold-to-turn controls). Nothing runs while it is not
 // interactable or its component is disabled; a press that began while it
-// could act always gets its release.
+// could act always gets its release, unless a scene load that takes the
+// button away has been asked for meanwhile (see PointerDispatcher).
 class Button : public Selectable {
  public:
   UiEvent<> onClick;

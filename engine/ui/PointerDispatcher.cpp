@@ -7,7 +7,9 @@
 #include "engine/platform/Window.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/internal/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerTarget.h"
@@ -36,6 +38,24 @@ PointerTarget* FirstControlUpwards(Transform* from, Accept accept) {
 }
 
 constexpr auto kAnyControl = [](const PointerTarget&) { return true; };
+
+// Whether a scene change is under way that takes the control away. From the
+// moment one is asked for (by a click, say) the old scene takes no more
+// touches: a second tap in the same batch of input must not press the old
+// screen's buttons. Controls kept across the load still take theirs.
+bool Leaving(const PointerTarget& target) {
+  return !SceneManager::GetPendingScene().empty() && !target.GetGameObject()->IsDontDestroyOnLoad();
+}
+
+// Hands one pointer call to a control, unless its scene is going. Touches
+// arrive between frames, outside the frame's guards, so each call is guarded
+// as a hook is: an exception is reported ("Button: OnPointerClick of
+// StartButton failed: ...") and the touch, and the program, go on.
+template <class F>
+void Deliver(PointerTarget* target, const char* hook, F&& call) {
+  if (Leaving(*target)) return;
+  World::GuardUi(target, hook, call);
+}
 
 // The nearest element above `from` (not `from` itself) that uses drags.
 PointerTarget* DragTargetAbove(PointerTarget* from) {
@@ -109,7 +129,8 @@ std::optional<Vector2> HostFingerDown(const std::string& name, bool& landed) {
   landed = false;
   if (!at) return std::nullopt;
   Graphic* hit = PointerDispatcher::Raycast(at->x, at->y);
-  landed = hit && IsInside(hit->GetGameObject(), object);
+  const bool leaving = !SceneManager::GetPendingScene().empty() && !object->IsDontDestroyOnLoad();
+  landed = hit && IsInside(hit->GetGameObject(), object) && !leaving;
   PointerDispatcher::PointerDown(PointerDispatcher::kHostFinger, at->x, at->y);
   return at;
 }
@@ -147,7 +168,7 @@ void PointerDispatcher::PointerDown(int fingerId, float x, float y) {
   Vector2 p = ToCanvas(x, y);
   PointerTarget* target = TargetAt(x, y);
   Fingers()[fingerId] = {target, p, true};
-  if (target) target->OnPointerDown(MakeEvent(fingerId, p, p));
+  if (target) Deliver(target, "OnPointerDown", [&] { target->OnPointerDown(MakeEvent(fingerId, p, p)); });
 }
 
 void PointerDispatcher::PointerMove(int fingerId, float x, float y) {
@@ -161,28 +182,32 @@ void PointerDispatcher::PointerMove(int fingerId, float x, float y) {
     // Hand the finger over: the button is let go without a click, the list takes the drag.
     if (PointerTarget* dragger = DragTargetAbove(t)) {
       f.target = dragger;
-      t->OnPointerUp(e);
+      Deliver(t, "OnPointerUp", [&] { t->OnPointerUp(e); });
       if (!f.target.Get()) return;
       PointerEvent start = MakeEvent(fingerId, f.pressPosition, f.pressPosition);
-      dragger->OnPointerDown(start);
-      if (f.target.Get()) dragger->OnDrag(e);
+      Deliver(dragger, "OnPointerDown", [&] { dragger->OnPointerDown(start); });
+      if (f.target.Get()) Deliver(dragger, "OnDrag", [&] { dragger->OnDrag(e); });
       return;
     }
   }
   // The same test as the click on lifting: the target is what a touch here reaches.
   if (const bool inside = TargetAt(x, y) == t; inside != f.inside) {
     f.inside = inside;
-    t->OnPointerInside(inside);
+    Deliver(t, "OnPointerInside", [&] { t->OnPointerInside(inside); });
   }
-  t->OnDrag(e);
+  Deliver(t, "OnDrag", [&] { t->OnDrag(e); });
 }
 
 void PointerDispatcher::Scroll(float x, float y, float amount) {
   // The control under the point, then the ones above it, until one scrolls.
   Graphic* hit = Raycast(x, y);
   for (Transform* t = hit ? hit->GetTransform() : nullptr; t; t = t->GetParent())
-    for (PointerTarget* p : t->GetGameObject()->GetComponents<PointerTarget>())
-      if (p->IsEnabled() && p->OnScroll(amount)) return;
+    for (PointerTarget* p : t->GetGameObject()->GetComponents<PointerTarget>()) {
+      if (!p->IsEnabled()) continue;
+      bool scrolled = false;
+      Deliver(p, "OnScroll", [&] { scrolled = p->OnScroll(amount); });
+      if (scrolled) return;
+    }
 }
 
 void PointerDispatcher::PointerUp(int fingerId, float x, float y) {
@@ -193,9 +218,10 @@ void PointerDispatcher::PointerUp(int fingerId, float x, float y) {
   PointerTarget* t = f.target.Get();
   if (!t) return;
   PointerEvent e = MakeEvent(fingerId, ToCanvas(x, y), f.pressPosition);
-  t->OnPointerUp(e);
+  Deliver(t, "OnPointerUp", [&] { t->OnPointerUp(e); });
   // The up handler may have destroyed or moved things: look again.
-  if (f.target.Get() && TargetAt(x, y) == f.target.Get()) f.target->OnPointerClick(e);
+  if (PointerTarget* still = f.target.Get(); still && TargetAt(x, y) == still)
+    Deliver(still, "OnPointerClick", [&] { still->OnPointerClick(e); });
 }
 
 void PointerDispatcher::Handle(const PointerInput& in) {
@@ -219,7 +245,8 @@ void PointerDispatcher::CancelAll() {
   std::map<int, Finger> fingers;
   fingers.swap(Fingers());
   for (auto& [id, f] : fingers)
-    if (PointerTarget* t = f.target.Get()) t->OnPointerUp(MakeEvent(id, f.pressPosition, f.pressPosition));
+    if (PointerTarget* t = f.target.Get())
+      Deliver(t, "OnPointerUp", [&] { t->OnPointerUp(MakeEvent(id, f.pressPosition, f.pressPosition)); });
 }
 
 bool PointerDispatcher::IsFingerDown(int fingerId) { return Fingers().count(fingerId) != 0; }

@@ -16,7 +16,13 @@ struct PointerInput;
 // touch goes to the nearest enabled control on that graphic's object or its
 // ancestors, or to nothing (a dialog panel simply swallows it). Each finger
 // keeps the control it went down on until it is lifted; a click is a down
-// and an up on the same control.
+// and an up on the same control. Touches arrive between frames; each call
+// into a control is guarded as a frame's hook is: an exception from a handler
+// is reported as an engine problem naming the control's class ("Button:
+// OnPointerClick of StartButton failed: ...") and dispatch goes on. Once a
+// scene load has been asked for, controls of the scene that goes take no
+// more touches (nor the ends of touches already under way); controls kept
+// by DontDestroyOnLoad still do.
 // Entry points take canvas pixels with y down from the top (the window's
 // logical coordinates), 0..720 x 0..1440.
 class PointerDispatcher {

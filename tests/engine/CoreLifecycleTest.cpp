@@ -120,6 +120,7 @@ TEST_F(CoreTest, TemplateFieldsAreSetBeforeAwake) {
 }
 
 TEST_F(CoreTest, EmptyTemplateGivesNothingAndIsReported) {
+  test_support::ExpectProblem expected("Instantiate of an empty template");
   EXPECT_EQ(Object::Instantiate(Template::Load("NoSuchThing"), Vector3{}, 0.0f), nullptr);
   EXPECT_TRUE(Log::Contains("empty template"));
 }
@@ -196,6 +197,7 @@ TEST_F(CoreTest, DestroyingOneComponentKeepsTheObject) {
   EXPECT_FALSE(hr);
   EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);
   EXPECT_NE(GameObject::Find("box"), nullptr);
+  test_support::ExpectProblem expected("a Transform cannot be destroyed on its own");
   Object::Destroy(go->GetTransform());
   EXPECT_TRUE(Log::Contains("Transform cannot be destroyed"));
 }
@@ -232,6 +234,7 @@ TEST_F(CoreTest, DisabledComponentStartsWhenEnabled) {
 }
 
 TEST_F(CoreTest, AnExceptionInOneHookDoesNotStopTheFrame) {
+  test_support::ExpectProblem expected("Update of bad ((anonymous namespace)::Thrower) failed: boom");
   GameObject::Create("bad")->AddComponent<Thrower>();
   GameObject::Create("good")->AddComponent<Recorder>();
   Frames(1);

@@ -193,6 +193,7 @@ TEST_F(CoreTest, ReparentingKeepsWorldPoseOrLocalPose) {
   EXPECT_EQ(base->GetChildCount(), 0);
   EXPECT_EQ(item->GetParent(), nullptr);
   // A parent inside its own subtree is refused.
+  test_support::ExpectProblem expected("SetParent refused: base cannot go under its own descendant item");
   item->SetParent(base);
   base->SetParent(item);
   EXPECT_EQ(base->GetParent(), nullptr);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "CoreTestSupport.h"
+#include "PhysicsTestSupport.h"
 
 using namespace engine;
 using coretest::CoreTest;
@@ -47,6 +48,75 @@ TEST_F(CoreTest, LoadSceneIsDeferredToTheEndOfTheFrame) {
   Journal().clear();
   Frames(1);
   EXPECT_EQ(JournalOf("GameManager.Start").size(), 1u);
+}
+
+// Leaves something behind when it goes, as a destroyed tank leaves a wreck.
+class LeavesAWreck : public Component {
+ public:
+  enum class When { OnDisable, OnDestroy, OnTriggerExit2D };
+  When when = When::OnDestroy;
+  int wrecksLeft = 2;      // a wreck leaves one more as it goes
+  bool keepWreck = false;  // the wreck itself is kept across loads
+
+ protected:
+  void OnDisable() override { Leave(When::OnDisable); }
+  void OnDestroy() override { Leave(When::OnDestroy); }
+  void OnTriggerExit2D(Collider2D&) override { Leave(When::OnTriggerExit2D); }
+
+ private:
+  void Leave(When hook) {
+    if (hook != when || wrecksLeft == 0) return;
+    GameObject* wreck = GameObject::Create("Wreck");
+    wreck->AddComponent<LeavesAWreck>()->wrecksLeft = wrecksLeft - 1;
+    GameObject::Create("Smoke", wreck->GetTransform());
+    if (keepWreck) DontDestroyOnLoad(wreck);
+  }
+};
+
+TEST_F(CoreTest, ObjectsMadeWhileASceneGoesGoWithIt) {
+  struct Case {
+    const char* what;
+    LeavesAWreck::When when;
+    bool onKeptObject;  // the hook runs on an object kept across the load
+  };
+  const Case cases[] = {
+      {"OnDisable of the old scene", LeavesAWreck::When::OnDisable, false},
+      {"OnDestroy of the old scene", LeavesAWreck::When::OnDestroy, false},
+      {"a kept object's trigger exit as the old scene's collider goes", LeavesAWreck::When::OnTriggerExit2D, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Runtime::Reset();
+    SceneManager::RegisterScene("Stage001", [] {
+      GameObject::Create("Tank")->AddComponent<LeavesAWreck>();
+      GameObject* mine = GameObject::Create("Mine");
+      mine->AddComponent<CircleCollider2D>()->SetTrigger(true);
+    });
+    SceneManager::RegisterScene("S0100_BattleMenu", [] { GameObject::Create("BattleMenu"); });
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Stage001"));
+    GameObject* tank = GameObject::Find("Tank");
+    if (c.onKeptObject) {
+      DontDestroyOnLoad(tank);
+      tank->AddComponent<Rigidbody2D>();
+      tank->AddComponent<CircleCollider2D>()->SetTrigger(true);  // on the mine
+    }
+    tank->GetComponent<LeavesAWreck>()->when = c.when;
+    Frames(1);
+    SceneManager::LoadScene("S0100_BattleMenu");
+    Frames(1);
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "S0100_BattleMenu");
+    EXPECT_NE(GameObject::Find("BattleMenu"), nullptr);
+    EXPECT_EQ(c.onKeptObject, GameObject::Find("Tank") != nullptr);
+    EXPECT_EQ(FindObjectsOfType<LeavesAWreck>(true).size(), c.onKeptObject ? 1u : 0u);
+    EXPECT_EQ(GameObject::Find("Smoke"), nullptr);
+  }
+  // What a hook keeps on purpose stays.
+  Runtime::Reset();
+  SceneManager::LoadSceneNow("Stage001");
+  GameObject::Find("Tank")->GetComponent<LeavesAWreck>()->keepWreck = true;
+  SceneManager::LoadSceneNow("S0100_BattleMenu");
+  EXPECT_NE(GameObject::Find("Wreck"), nullptr);
+  EXPECT_NE(GameObject::Find("Wreck/Smoke"), nullptr);
 }
 
 TEST_F(CoreTest, ReloadingTheCurrentSceneBuildsItAfresh) {
@@ -136,6 +206,7 @@ TEST_F(CoreTest, ACopyThatRemovesItselfWhenMadeTakesNoFurtherPart) {
 TEST_F(CoreTest, UnknownSceneChangesNothing) {
   RegisterScenes();
   SceneManager::LoadSceneNow("S01_Menu");
+  test_support::ExpectProblem expected("LoadScene: no scene named \"S99_Nowhere\"");
   EXPECT_FALSE(SceneManager::LoadScene("S99_Nowhere"));
   EXPECT_TRUE(Log::Contains("S99_Nowhere"));
   Frames(1);
@@ -182,6 +253,7 @@ TEST_F(CoreTest, TemplatesAreFoundByPath) {
 namespace {
 
 TEST_F(CoreTest, LoadingOrResettingFromInsideASceneBuilderWaits) {
+  test_support::ExpectProblem expected("Runtime::Reset called inside");
   SceneManager::RegisterScene("Stage001", [] { GameObject::Create("GameManager"); });
   SceneManager::RegisterScene("S01_Menu", [] {
     GameObject::Create("MenuManager");

@@ -64,6 +64,7 @@ TEST_F(CoreTest, RepeatingInvokeAndCancel) {
 
 TEST_F(CoreTest, UnknownMethodIsReportedAndNothingRuns) {
   auto* s = GameObject::Create("s")->AddComponent<Screen>();
+  test_support::ExpectProblem expected("Invoke: s ((anonymous namespace)::Screen) has no method \"NoSuchMethod\"");
   s->Invoke("NoSuchMethod", 0.0f);
   EXPECT_FALSE(s->IsInvoking());
   EXPECT_TRUE(Log::Contains("NoSuchMethod"));
@@ -188,6 +189,7 @@ TEST_F(CoreTest, ExceptionEndsOnlyThatRoutine) {
       }
     }
   };
+  test_support::ExpectProblem expected("ended by an exception: routine broke");
   auto* b = GameObject::Create("b")->AddComponent<Bad>();
   Frames(4);
   EXPECT_TRUE(Log::Contains("routine broke"));

@@ -12,6 +12,7 @@
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Template.h"
+#include "tests/support/ProblemWatch.h"
 
 namespace coretest {
 

@@ -194,6 +194,7 @@ TEST_F(PhysicsTest, UnusableShapesAreReportedAndNeverCrash) {
   for (const Case& c : cases) {
     Runtime::Reset();
     Log::Clear();
+    test_support::ExpectProblem expected("collider shape not usable, parts of it take no part in contacts: bad");
     GameObject* go = GameObject::Create("bad");
     go->AddComponent<Rigidbody2D>();  // a dynamic body needs a mass from its shapes
     c.add(go);
@@ -292,6 +293,7 @@ TEST_F(PhysicsTest, TooFastBodyIsReportedOnce) {
   GameObject* fast = MakeShell("fast", {5, 0}, {0, 200});  // 3.3 units a step: capped by the simulation
   (void)slow;
   (void)fast;
+  test_support::ExpectProblem expected("units in one step, more than the 2.000000 the simulation allows: fast");
   Steps(3);
   ASSERT_EQ(Log::Lines().size(), 1u);
   EXPECT_TRUE(Log::Contains("fast (Rigidbody2D)"));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/ads/Ads.h"
+#include "tests/support/ProblemWatch.h"
 
 using namespace engine;
 
@@ -127,6 +128,21 @@ TEST_F(PlatformAds, FailNextCallThrowsOnceFromTheNextCall) {
   }
   Ads::Pump();  // the initialise without handler completes harmlessly
   EXPECT_TRUE(Ads::IsInitialized());
+}
+
+TEST_F(PlatformAds, AHandlerThatThrowsIsReportedAndTheOthersStillRun) {
+  Ads::SetBackend(Ads::Backend::TestFill);
+  std::vector<std::string> events;
+  video.OnAdLoaded.Add([] { throw std::runtime_error("no reward screen"); });
+  video.OnAdOpening.Add([&] { events.push_back("opening"); });
+  video.LoadAd(AdRequest::Builder().Build(), "u");
+  test_support::ExpectProblem expected("ad event failed: no reward screen");
+  Ads::Pump();
+  EXPECT_EQ(expected.Count(), 1);
+  ASSERT_TRUE(video.IsLoaded());
+  video.Show();
+  Ads::Pump();
+  EXPECT_EQ(events, (std::vector<std::string>{"opening"}));
 }
 
 TEST_F(PlatformAds, ResetDropsHandlersAndPendingAnswers) {

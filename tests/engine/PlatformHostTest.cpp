@@ -17,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/PlatformTestFolder.h"
+#include "tests/support/ProblemWatch.h"
 
 using namespace engine;
 
@@ -164,6 +165,24 @@ TEST_F(PlatformHost, TheProfilesRecoveryAtTheStartReachesTheLogFile) {
   const std::string log = folder.Read("log.txt");
   EXPECT_NE(log.find("is damaged"), std::string::npos) << log;
   EXPECT_NE(log.find("using the last good copy"), std::string::npos) << log;
+}
+
+TEST_F(PlatformHost, CountsTheProblemsNobodyExpectsAndPassesThemOn) {
+  test_support::CollectProblems collected;  // stands for the test's watch
+  Host host;
+  ASSERT_TRUE(host.StartScene("HostTestScene"));
+  Log::Write("StickReader: a line the game logs on purpose");
+  {
+    test_support::ExpectProblem expected("LoadScene: no scene named \"Nowhere\"");
+    SceneManager::LoadScene("Nowhere");
+  }
+  EXPECT_EQ(host.ProblemCount(), 0);
+  SceneManager::LoadScene("Elsewhere");
+  SceneManager::LoadScene("Anywhere");
+  EXPECT_EQ(host.ProblemCount(), 2);
+  EXPECT_EQ(host.Problems(), (std::vector<std::string>{"LoadScene: no scene named \"Elsewhere\"",
+                                                       "LoadScene: no scene named \"Anywhere\""}));
+  EXPECT_EQ(collected.Problems(), host.Problems());
 }
 
 TEST_F(PlatformHost, BootSceneShowsNameAndVersion) {

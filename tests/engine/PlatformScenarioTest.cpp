@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 #include "engine/base/Log.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "tests/engine/PlatformTestFolder.h"
+#include "tests/support/ProblemWatch.h"
 
 using namespace engine;
 
@@ -385,6 +387,68 @@ TEST_F(PlatformScenarioRun, AClickOnACoveredButtonFails) {
   const ScenarioResult r = Scenario::Run(host, *steps);
   EXPECT_FALSE(r.passed);
   EXPECT_NE(r.message.find("did not reach"), std::string::npos) << r.message;
+}
+
+// Breaks down in its third frame, as a battle hook with a fault would.
+class BreaksOnTheThirdFrame : public Component {
+ protected:
+  void Update() override {
+    if (++frames_ == 3) throw std::runtime_error("the gun is gone");
+  }
+
+ private:
+  int frames_ = 0;
+};
+
+TEST_F(PlatformScenarioRun, AnEngineProblemFailsTheStepThatRanIntoIt) {
+  SceneManager::RegisterScene("ScenarioBreaks",
+                              [] { GameObject::Create("Tank")->AddComponent<BreaksOnTheThirdFrame>(); });
+  test_support::CollectProblems collected;
+  Host host;
+  ASSERT_TRUE(host.StartScene("ScenarioBreaks"));
+  ScenarioResult error;
+  const auto steps =
+      Scenario::Parse("frames 2\nexpect-scene ScenarioBreaks\nframes 2\nexpect-scene ScenarioBreaks\n", error);
+  ASSERT_TRUE(steps);
+  const ScenarioResult r = Scenario::Run(host, *steps);
+  EXPECT_FALSE(r.passed);
+  EXPECT_EQ(r.line, 3);
+  EXPECT_EQ(r.message,
+            "engine problem: Update of Tank ((anonymous namespace)::BreaksOnTheThirdFrame) failed: the gun is gone");
+  EXPECT_EQ(collected.Problems().size(), 1u);
+}
+
+TEST_F(PlatformScenarioRun, AScriptedRunExitsWithOneOnAnEngineProblem) {
+  // A fault while the start scene is built fails the run too, though every step held.
+  SceneManager::RegisterScene("ScenarioBadStart", [] {
+    GameObject::Create("Tank");
+    throw std::runtime_error("no map");
+  });
+  SceneManager::RegisterScene("ScenarioBreaks",
+                              [] { GameObject::Create("Tank")->AddComponent<BreaksOnTheThirdFrame>(); });
+  struct Case {
+    const char* scene;
+    const char* script;
+    int exitCode;
+  };
+  const Case cases[] = {
+      {"ScenarioCounter", "expect-active CountButton true\nframes 5\n", 0},
+      {"ScenarioBadStart", "expect-active Tank true\nframes 5\n", 1},
+      {"ScenarioBreaks", "expect-active Tank true\nframes 5\n", 1},
+  };
+  platform_test::TestFolder folder;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scene);
+    folder.Write("run.txt", c.script);
+    test_support::CollectProblems collected;
+    HostOptions options;
+    options.headless = true;
+    options.scene = c.scene;
+    options.script = folder.File("run.txt");
+    Host host(options);
+    EXPECT_EQ(host.Run(), c.exitCode);
+    EXPECT_EQ(collected.Problems().size(), c.exitCode == 0 ? 0u : 1u);
+  }
 }
 
 TEST_F(PlatformScenarioRun, MissingFileIsAFailure) {

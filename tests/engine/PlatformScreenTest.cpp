@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <source_location>
+
 #include "engine/base/Log.h"
 #include "engine/host/Host.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "tests/support/ProblemWatch.h"
 
 using engine::Screen;
 
@@ -43,6 +47,8 @@ TEST_F(PlatformScreen, SizesAreTakenOnlyWhenBothSidesArePositive) {
   for (const Case& c : cases) {
     Screen::SetSize(800, 1600);
     engine::Log::Clear();
+    std::optional<test_support::ExpectProblem> expected;
+    if (!c.taken) expected.emplace("is no screen size; kept 800 x 1600", std::source_location::current());
     EXPECT_EQ(Screen::SetSize(c.width, c.height), c.taken) << c.width << " x " << c.height;
     EXPECT_EQ(Screen::width(), c.taken ? c.width : 800) << c.width << " x " << c.height;
     EXPECT_EQ(Screen::height(), c.taken ? c.height : 1600) << c.width << " x " << c.height;

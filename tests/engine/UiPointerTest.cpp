@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "UiTestSupport.h"
+#include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
@@ -235,6 +237,33 @@ TEST_F(UiPointer, HandlerMayDestroyOrHideItsOwnDialog) {
   EXPECT_FALSE(d.root);
   EXPECT_FALSE(d.message);
   EXPECT_FALSE(d.ok);
+}
+
+TEST_F(UiPointer, AThrowingHandlerIsReportedAndTheTouchGoesOn) {
+  struct Case {
+    const char* throwing;  // the event whose (last) listener throws
+    const char* hook;      // the control's handler that the exception escaped
+  };
+  const Case cases[] = {{"press", "OnPointerDown"}, {"release", "OnPointerUp"}, {"click", "OnPointerClick"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.throwing);
+    TearDown();
+    SetUp();
+    UiEvent<>& event = std::string(c.throwing) == "press"     ? button->onPress
+                       : std::string(c.throwing) == "release" ? button->onRelease
+                                                              : button->onClick;
+    event.AddListener([] { throw std::runtime_error("the menu is gone"); });
+    const std::string problem = std::string("Button: ") + c.hook + " of StartButton failed: the menu is gone";
+    test_support::ExpectProblem expected(problem);
+    Tap(360, 720);
+    EXPECT_EQ(log, (std::vector<std::string>{"press", "release", "click"}));
+    EXPECT_EQ(expected.Count(), 1);
+    EXPECT_TRUE(Log::Contains("engine: " + problem));
+    // The program goes on: the next tap is handled the same way.
+    Tap(360, 720);
+    EXPECT_EQ(log.size(), 6u);
+    EXPECT_EQ(expected.Count(), 2);
+  }
 }
 
 TEST_F(UiPointer, LayoutOfAnchorsPivotsAndLocalPosition) {

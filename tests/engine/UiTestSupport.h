@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerDispatcher.h"
 #include "engine/ui/UiFactory.h"
+#include "tests/support/ProblemWatch.h"
 
 namespace uitest {
 

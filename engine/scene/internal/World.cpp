@@ -35,6 +35,23 @@ void ReportHookFailure(const Component* c, const char* hook, const char* message
   ReportProblem(line);
 }
 
+void ReportUiFailure(const Component* c, const char* hook, const char* message) {
+  ReportProblem(World::KindOf(c) + ": " + hook + " of " + c->GetName() + " failed: " + message);
+}
+
+namespace detail {
+void EmptyHandleDereferenced() {
+  const World::Running& r = World::Get().running;
+  std::string problem = "an empty handle was dereferenced";
+  if (r.hook != nullptr) {
+    problem += std::string(" in ") + r.hook;
+    if (r.component != nullptr) problem += " of " + r.component->ToString();
+  }
+  ReportProblem(problem);
+  throw EmptyHandleError(problem);
+}
+}  // namespace detail
+
 World& World::Get() {
   // Never destroyed: objects left at exit are not torn down in an order
   // that other statics (caches, devices) cannot survive.
@@ -321,7 +338,10 @@ RoutineId World::StartRoutine(Component* owner, Routine routine) {
   RoutineEntry* e = entry.get();
   routines.push_back(std::move(entry));
   e->running = true;
-  e->routine.Begin();
+  {
+    RunningScope scope({owner, "routine", owner});
+    e->routine.Begin();
+  }
   e->running = false;
   if (e->routine.Done()) e->stopped = true;
   return e->id;
@@ -348,7 +368,11 @@ void World::RunRoutines() {
       continue;
     }
     e->running = true;
-    const bool alive = e->routine.Tick();
+    bool alive = false;
+    {
+      RunningScope scope({c, "routine", c});
+      alive = e->routine.Tick();
+    }
     e->running = false;
     if (!alive) e->stopped = true;
   }
@@ -427,11 +451,22 @@ void World::LoadSceneNow(const std::string& name) {
     return;
   }
   std::function<void()> builder = it->second;
-  std::vector<Object*> roots;
-  for (const auto& o : objects)
-    if (o->GetTransform()->GetParent() == nullptr && !o->dontDestroyOnLoad_ && !o->deleting_) roots.push_back(o.get());
-  DeleteNow(roots);
-  ProcessDestroys();
+  // Everything not kept goes; so does whatever the old scene's OnDisable,
+  // OnDestroy and contact exit hooks make while it goes (an explosion, a
+  // sound object): made during the teardown, it belongs to the old scene.
+  for (int round = 0;; ++round) {
+    std::vector<Object*> roots;
+    for (const auto& o : objects)
+      if (o->GetTransform()->GetParent() == nullptr && !o->dontDestroyOnLoad_ && !o->deleting_)
+        roots.push_back(o.get());
+    if (roots.empty()) break;
+    if (round >= kMaxDestroyRounds) {
+      ReportProblem("destroy hooks keep making objects while scene \"" + name + "\" loads; the rest stays");
+      break;
+    }
+    DeleteNow(roots);
+    ProcessDestroys();
+  }
   activeScene = name;
   buildingScene = true;
   BeginAwakeBatch();

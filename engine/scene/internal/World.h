@@ -4,6 +4,7 @@
 // Game code never includes this header.
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -22,8 +23,12 @@ namespace engine {
 class Collider2D;
 struct Collision2D;
 
-// Reports an exception that escaped a hook (or an engine callback when `c` is null).
+// Reports an exception that escaped a hook (or an engine callback when `c` is null):
+// "Update of Tank (Tank) failed: <message>".
 void ReportHookFailure(const Component* c, const char* hook, const char* message);
+// Reports an exception that escaped a UI control's handler, naming the
+// control's class first: "Button: OnPointerClick of StartButton failed: <message>".
+void ReportUiFailure(const Component* c, const char* hook, const char* message);
 
 struct World {
   static World& Get();
@@ -46,9 +51,44 @@ struct World {
   // The same for every component of `root`'s subtree, parents first.
   void RefreshTree(GameObject* root, bool stopRoutinesWhenInactive);
 
+  // ---- game code under a guard ----
+  // What game code runs now under one of the guards below (innermost).
+  struct Running {
+    const Component* component = nullptr;  // whose hook or handler; null for a builder or callback
+    const char* hook = nullptr;            // "Update", "OnPointerClick", "building scene ..."; null: none
+    const Object* owner = nullptr;         // who owns the UI listeners added now (see UiEvent)
+  };
+  Running running;
+  // How many guarded calls are under way: while any is, game code is
+  // running and the objects around it must stay (scene loads wait).
+  int guardDepth = 0;
+  // Makes `what` the running code for its lifetime.
+  class RunningScope {
+   public:
+    explicit RunningScope(const Running& what) : saved_(Get().running) {
+      World& w = Get();
+      w.running = what;
+      ++w.guardDepth;
+    }
+    ~RunningScope() {
+      World& w = Get();
+      w.running = saved_;
+      --w.guardDepth;
+    }
+    RunningScope(const RunningScope&) = delete;
+    RunningScope& operator=(const RunningScope&) = delete;
+
+   private:
+    Running saved_;
+  };
+
   // Runs `fn` (a hook of `c`), reporting an escaping exception.
   template <class F>
   static void Guard(const Component* c, const char* hook, F&& fn);
+  // The same for a handler of a UI control (see ReportUiFailure).
+  template <class F>
+  static void GuardUi(const Component* c, const char* hook, F&& fn);
+  // The same for engine callbacks into game code (builders, phase hooks).
   template <class F>
   static void GuardNamed(const std::string& what, F&& fn);
 
@@ -60,6 +100,8 @@ struct World {
   static void CallCollisionStay(Component* c, const Collision2D& collision);
   static void CallCollisionExit(Component* c, const Collision2D& collision);
   static bool CanReceiveHooks(const Component* c);
+  // The component's class name ("Button", "Tank").
+  static std::string KindOf(const Component* c) { return c->KindName(); }
 
   // ---- destruction ----
   struct DelayedDestroy {
@@ -133,26 +175,39 @@ struct World {
   void Reset();
 };
 
-template <class F>
-void World::Guard(const Component* c, const char* hook, F&& fn) {
+namespace detail {
+// Runs `fn`, handing an escaping exception's message to `report`. An empty
+// handle was reported where it was dereferenced: it is not reported again.
+template <class F, class Report>
+void RunGuarded(F&& fn, Report&& report) {
   try {
     fn();
+  } catch (const EmptyHandleError&) {
   } catch (const std::exception& e) {
-    ReportHookFailure(c, hook, e.what());
+    report(e.what());
   } catch (...) {
-    ReportHookFailure(c, hook, "unknown exception");
+    report("unknown exception");
   }
+}
+}  // namespace detail
+
+template <class F>
+void World::Guard(const Component* c, const char* hook, F&& fn) {
+  RunningScope scope({c, hook, c});
+  detail::RunGuarded(fn, [&](const char* message) { ReportHookFailure(c, hook, message); });
+}
+
+template <class F>
+void World::GuardUi(const Component* c, const char* hook, F&& fn) {
+  RunningScope scope({c, hook, c});
+  detail::RunGuarded(fn, [&](const char* message) { ReportUiFailure(c, hook, message); });
 }
 
 template <class F>
 void World::GuardNamed(const std::string& what, F&& fn) {
-  try {
-    fn();
-  } catch (const std::exception& e) {
-    ReportHookFailure(nullptr, what.c_str(), e.what());
-  } catch (...) {
-    ReportHookFailure(nullptr, what.c_str(), "unknown exception");
-  }
+  // A builder run from a hook (Instantiate in Start) works for that hook's component.
+  RunningScope scope({nullptr, what.c_str(), Get().running.owner});
+  detail::RunGuarded(fn, [&](const char* message) { ReportHookFailure(nullptr, what.c_str(), message); });
 }
 
 }  // namespace engine
