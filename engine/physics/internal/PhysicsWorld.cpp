@@ -607,8 +607,10 @@ struct PhysicsWorld::Impl {
     if (!trigger) {
       info.collider = &other;
       info.otherCollider = &self;
-      info.rigidbody = AttachedRb(other);
-      info.gameObject = other.GetGameObject();
+      Rigidbody2D* otherBody = AttachedRb(other);
+      info.rigidbody = otherBody;
+      info.colliderObject = other.GetGameObject();
+      info.gameObject = otherBody != nullptr ? otherBody->GetGameObject() : other.GetGameObject();
       info.normal = normalTowardsSelf;
       info.point = point;
       info.relativeVelocity = BodyVelocityOf(other) - BodyVelocityOf(self);
@@ -743,8 +745,6 @@ float PhysicsWorld::Mass(const Rigidbody2D& rb) const {
   if (br == nullptr || br->body == nullptr) return rb.mass_;
   return br->body->GetMass();
 }
-
-Rigidbody2D* PhysicsWorld::AttachedBody(const Collider2D& c) const { return impl_->AttachedRb(c); }
 
 bool PhysicsWorld::IsTouching(const Collider2D& a, const Collider2D& b) const {
   const std::uint64_t x = a.GetInstanceID(), y = b.GetInstanceID();
