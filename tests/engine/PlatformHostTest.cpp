@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "engine/host/Host.h"
@@ -143,6 +144,15 @@ TEST_F(PlatformHost, DataDirHoldsTheProfileAndTheLog) {
   EXPECT_NE(folder.Read("log.txt").find("written to the file"), std::string::npos);
   Host again(options);
   EXPECT_EQ(again.GetPref("Language"), 45);
+}
+
+TEST_F(PlatformHost, OnlyHeadlessRunsKeepARecordOfTheSounds) {
+  for (bool headless : {true, false}) {
+    HostOptions options;
+    options.headless = headless;
+    Host host(options);
+    EXPECT_EQ(Audio::IsRecording(), headless) << "headless " << headless;
+  }
 }
 
 TEST_F(PlatformHost, BootSceneShowsNameAndVersion) {
