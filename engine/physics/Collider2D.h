@@ -24,7 +24,9 @@ class Rigidbody2D;
 // own object and BodyObject() the object of the body it belongs to (the same
 // two are `colliderObject` and `gameObject` of a Collision2D). Pairs go in
 // a stable order (by the colliders' creation); each pair reaches the
-// lower-numbered collider's side first. Triggers meet triggers. A pair is
+// lower-numbered collider's side first; only the new trigger contacts of a
+// continuous body (Rigidbody2D::SetContinuous) come after the step's others,
+// in the order its path met them. Triggers meet triggers. A pair is
 // only considered when the layer matrix (Physics2D) lets the two layers meet.
 // Two solid colliders meet only when one of their bodies is dynamic; a
 // trigger meets any collider when one of the two is on a dynamic or
