@@ -2,6 +2,7 @@
 // ground, tanks with turrets, mines, shells, trees), 50 rigid bodies and 30
 // triggers, plus the battle display.
 //   BM_SimulationStep: one whole frame of game logic and physics (Runtime::StepFrame).
+//   BM_SimulationStepWithShells: the same with 20 continuous (swept) shells in flight among the tanks and mines.
 //   BM_SoftwareFrame:  drawing that scene with the software renderer.
 //   BM_MenuFrame:      drawing a tank list screen: 30 slots of labels and pictures in a scrolling list.
 // Each reports "budget_%": the share of the 16.7 ms frame budget one step or
@@ -10,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -150,6 +152,45 @@ void BM_SimulationStep(benchmark::State& state) {
   Runtime::Reset();
 }
 BENCHMARK(BM_SimulationStep)->Unit(benchmark::kMicrosecond);
+
+// Steers a shell round a circle at a shell's speed, so that it stays in the arena.
+class ShellOrbit : public Component {
+ public:
+  float angle = 0.0f;
+  float turnRate = 9.0f;  // radians a second: 18 units a second on a circle of 2 units
+
+ protected:
+  void Update() override {
+    angle += turnRate * kStep;
+    GetComponent<Rigidbody2D>()->SetVelocity({-18.0f * std::sin(angle), 18.0f * std::cos(angle)});
+  }
+};
+
+void BM_SimulationStepWithShells(benchmark::State& state) {
+  BuildBattleScene();
+  for (int i = 0; i < 20; ++i) {
+    GameObject* o = GameObject::Create("Bullet");
+    const float a = static_cast<float>(i) * 0.314f;
+    o->GetTransform()->SetPosition({2.0f * std::cos(a) - 1.0f + 0.1f * static_cast<float>(i % 3),
+                                    2.0f * std::sin(a) + 0.2f * static_cast<float>(i % 5) - 0.5f, 0});
+    auto* rb = o->AddComponent<Rigidbody2D>();
+    rb->SetContinuous(true);
+    auto* c = o->AddComponent<CircleCollider2D>();
+    c->SetRadius(0.04f);
+    c->SetTrigger(true);
+    o->AddComponent<ShellOrbit>()->angle = a;
+  }
+  for (int i = 0; i < 5; ++i) Runtime::StepFrame(kStep);
+  double total = 0;
+  for (auto _ : state) {
+    auto t0 = std::chrono::steady_clock::now();
+    Runtime::StepFrame(kStep);
+    total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  }
+  ReportBudget(state, total);
+  Runtime::Reset();
+}
+BENCHMARK(BM_SimulationStepWithShells)->Unit(benchmark::kMicrosecond);
 
 // Draws the scene that `build` makes with the software renderer, once per iteration.
 void MeasureSoftwareFrames(benchmark::State& state, void (*build)()) {

@@ -1,6 +1,7 @@
 #include "engine/audio/Audio.h"
 
 #include <algorithm>
+#include <deque>
 #include <map>
 
 #include "engine/base/Log.h"
@@ -19,7 +20,8 @@ struct Voice {
 struct AudioState {
   std::map<int, Voice> voices;
   std::map<int, int> channelOwner;  // mixer channel -> voice now on it
-  std::vector<AudioPlay> played;
+  std::deque<AudioPlay> played;     // the newest kMaxRecorded plays
+  bool recording = true;
   int nextId = 1;
   int frame = 0;
 };
@@ -51,7 +53,10 @@ int Audio::Play(const std::shared_ptr<AudioClip>& clip, float volume, float pitc
   volume = std::clamp(volume, 0.0f, 1.0f);
   // Below a tenth the sound would be stretched out of all recognition.
   pitch = std::clamp(pitch, 0.1f, 4.0f);
-  s.played.push_back({clip->name(), source, s.frame, volume, pitch, loop, mute});
+  if (s.recording) {
+    if (s.played.size() >= kMaxRecorded) s.played.pop_front();
+    s.played.push_back({clip->name(), source, s.frame, volume, pitch, loop, mute});
+  }
   Voice v;
   v.clip = clip;
   v.loop = loop;
@@ -119,9 +124,16 @@ int Audio::PlayingCount() {
   return n;
 }
 
-std::vector<AudioPlay> Audio::Played() { return State().played; }
+std::vector<AudioPlay> Audio::Played() { return {State().played.begin(), State().played.end()}; }
 
 void Audio::ClearPlayed() { State().played.clear(); }
+
+void Audio::SetRecording(bool on) {
+  State().recording = on;
+  if (!on) State().played.clear();
+}
+
+bool Audio::IsRecording() { return State().recording; }
 
 void Audio::Reset() {
   for (auto& [id, v] : State().voices)

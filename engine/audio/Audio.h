@@ -1,9 +1,11 @@
 #pragma once
 // The audio service under AudioSource: voices playing clips on the mixer, or,
 // without a device (headless, tests, a machine without sound), voices that
-// only keep time. Every play is recorded so that tests can check what was
-// heard. Main thread only.
+// only keep time. While recording is on (tests and headless runs; the host
+// turns it off for a windowed game) each play is recorded so that tests can
+// check what was heard, the newest kMaxRecorded of them. Main thread only.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -45,9 +47,16 @@ class Audio {
   // Voices sounding now.
   static int PlayingCount();
 
+  // How many plays the record keeps at most; older ones are dropped.
+  static constexpr std::size_t kMaxRecorded = 4096;
+  // The recorded plays, oldest first.
   static std::vector<AudioPlay> Played();
   static void ClearPlayed();
-  // Every voice stopped, nothing recorded, frame 0 (the device stays as it is).
+  // Whether plays are recorded (on after Reset). Turning it off drops the record.
+  static void SetRecording(bool on);
+  static bool IsRecording();
+  // Every voice stopped, nothing recorded, recording on, frame 0 (the device
+  // stays as it is).
   static void Reset();
 };
 

@@ -13,4 +13,9 @@ float Mathf::NormalizeAngle(float degrees) {
   return a == 0.0f ? 0.0f : a;  // folds -0 into 0
 }
 
+float Mathf::DeltaAngle(float current, float target) {
+  const float d = NormalizeAngle(target - current);
+  return d > 180.0f ? d - 360.0f : d;
+}
+
 }  // namespace engine

@@ -10,6 +10,10 @@ struct Mathf {
 
   // An angle in degrees brought into [0, 360).
   static float NormalizeAngle(float degrees);
+  // The shorter turn from heading `current` to heading `target`, in degrees
+  // in (-180, 180]: positive anticlockwise, negative clockwise. Headings may
+  // be given in any range: DeltaAngle(1, 358) is -3, DeltaAngle(358, 1) is 3.
+  static float DeltaAngle(float current, float target);
   static constexpr float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
   static constexpr float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
   static constexpr int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }

@@ -62,6 +62,8 @@ void Host::SetUp() {
   PointerDispatcher::Reset();
   Input::Reset();
   Audio::Reset();
+  // A windowed game runs for hours: only headless runs keep a record of the sounds.
+  Audio::SetRecording(options_.headless);
   AudioClip::ClearCache();
   Ads::Reset();
   App::Reset();

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/internal/PhysicsWorld.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 
@@ -38,7 +40,12 @@ void Collider2D::SetBounciness(float bounciness) {
   ShapeChanged();
 }
 
-Rigidbody2D* Collider2D::GetAttachedRigidbody() const { return PhysicsWorld::Get().AttachedBody(*this); }
+Rigidbody2D* Collider2D::GetAttachedRigidbody() const { return GetGameObject()->GetComponentInParent<Rigidbody2D>(); }
+
+GameObject* Collider2D::BodyObject() const {
+  const Rigidbody2D* rb = GetAttachedRigidbody();
+  return rb != nullptr ? rb->GetGameObject() : GetGameObject();
+}
 
 bool Collider2D::IsTouching(const Collider2D& other) const { return PhysicsWorld::Get().IsTouching(*this, other); }
 

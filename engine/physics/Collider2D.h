@@ -19,9 +19,14 @@ class Rigidbody2D;
 // touching, still touch, or stopped touching, the hooks OnTriggerEnter2D /
 // Stay / Exit (when either collider is a trigger) or OnCollisionEnter2D /
 // Stay / Exit (both solid) run on the enabled components of each collider's
-// object, and of its body's object when that is another object. Pairs go in
+// object, and of its body's object when that is another object. A trigger
+// hook is handed the other collider; its GetGameObject() is the collider's
+// own object and BodyObject() the object of the body it belongs to (the same
+// two are `colliderObject` and `gameObject` of a Collision2D). Pairs go in
 // a stable order (by the colliders' creation); each pair reaches the
-// lower-numbered collider's side first. Triggers meet triggers. A pair is
+// lower-numbered collider's side first; only the new trigger contacts of a
+// continuous body (Rigidbody2D::SetContinuous) come after the step's others,
+// in the order its path met them. Triggers meet triggers. A pair is
 // only considered when the layer matrix (Physics2D) lets the two layers meet.
 // Two solid colliders meet only when one of their bodies is dynamic; a
 // trigger meets any collider when one of the two is on a dynamic or
@@ -43,8 +48,14 @@ class Collider2D : public Component {
   float GetBounciness() const { return bounciness_; }
   void SetBounciness(float bounciness);
 
-  // The body this collider belongs to now, or nullptr when it is fixed.
+  // The body this collider belongs to: the nearest Rigidbody2D on its object
+  // or its ancestors (also while that body is switched off), or nullptr when
+  // the collider is fixed.
   Rigidbody2D* GetAttachedRigidbody() const;
+  // The object carrying that body, or the collider's own object when it is
+  // fixed. In a trigger hook, `other.BodyObject()` is the tank a plate
+  // belongs to, `other.GetGameObject()` the plate itself.
+  GameObject* BodyObject() const;
   // Whether this collider touched `other` at the last physics step.
   bool IsTouching(const Collider2D& other) const;
 

@@ -51,6 +51,12 @@ void Rigidbody2D::SetFreezeRotation(bool freeze) {
   settingsChanged_ = true;
 }
 
+void Rigidbody2D::SetContinuous(bool continuous) {
+  if (continuous_ == continuous) return;
+  continuous_ = continuous;
+  settingsChanged_ = true;
+}
+
 Vector2 Rigidbody2D::GetPosition() const { return GetTransform()->GetPosition().XY(); }
 float Rigidbody2D::GetRotation() const { return GetTransform()->GetRotation(); }
 

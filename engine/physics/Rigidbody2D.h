@@ -48,6 +48,20 @@ class Rigidbody2D final : public Component {
   bool GetFreezeRotation() const { return freezeRotation_; }
   void SetFreezeRotation(bool freeze);
 
+  // Continuous detection, for small fast bodies such as shells (off by
+  // default). Each step the body's colliders are swept along its path, from
+  // where the body was after the last step to where it is after this one
+  // (moves the game makes through the transform count as part of the path),
+  // so that a trigger contact (either collider a trigger) is found even when
+  // the body crosses a plate thinner than one step's travel. A collider
+  // passed right through in one step gets its enter hook and then its exit
+  // hook in that step. The step's new trigger contacts of a continuous body
+  // come after its other contacts, in the order the path meets them (ties by
+  // creation). Solid contacts of a continuous dynamic body moved by velocity
+  // use the simulation's own continuous collision and stop it at the surface.
+  bool IsContinuous() const { return continuous_; }
+  void SetContinuous(bool continuous);
+
   // The body's world position and rotation (those of its transform).
   Vector2 GetPosition() const;
   float GetRotation() const;
@@ -70,6 +84,7 @@ class Rigidbody2D final : public Component {
   float drag_ = 0.0f;
   float angularDrag_ = 0.0f;
   bool freezeRotation_ = false;
+  bool continuous_ = false;
   Vector2 pendingForce_{};
   bool settingsChanged_ = true;
   void* body_ = nullptr;  // the simulation's body, engine-internal

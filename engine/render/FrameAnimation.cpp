@@ -11,7 +11,7 @@ void FrameAnimation::Start() {
 }
 
 void FrameAnimation::Play() {
-  playing_ = !frames.empty();
+  playing_ = true;
   index_ = 0;
   elapsed_ = 0.0f;
   playTime_ = Time::timeAsDouble();
@@ -19,18 +19,20 @@ void FrameAnimation::Play() {
 }
 
 void FrameAnimation::Show() {
-  if (frames.empty()) return;
+  if (index_ < 0 || static_cast<std::size_t>(index_) >= frames.size()) return;
   if (auto* sr = GetComponent<SpriteRenderer>()) sr->sprite = frames[static_cast<std::size_t>(index_)];
 }
 
 void FrameAnimation::Update() {
-  if (!playing_ || frames.empty()) return;
+  if (!playing_) return;
   // The frame that started the animation shows frame 0 for a whole frame time from now on.
   if (Time::timeAsDouble() == playTime_) return;
   float step = frameTime > 1e-4f ? frameTime : 1e-4f;
   elapsed_ += Time::deltaTime();
   // Long frames may pass several animation frames; each end of the animation still calls the hook.
-  int last = static_cast<int>(frames.size()) - 1;
+  // No frames at all play as one frame that shows nothing, so an effect made of
+  // such an animation still ends.
+  const int last = frames.empty() ? 0 : static_cast<int>(frames.size()) - 1;
   while (playing_ && elapsed_ >= step) {
     elapsed_ -= step;
     if (index_ < last) {

@@ -12,7 +12,8 @@ namespace engine {
 // frameTime seconds of game time. onLastFrame runs when the last frame has
 // had its time (an explosion removes itself there, after its last picture
 // was seen). Then a looping animation starts over; one that does not loop
-// stays on its last frame and stops.
+// stays on its last frame and stops. An animation without frames runs as
+// one frame that shows nothing: its hook still comes after frameTime.
 class FrameAnimation : public Component {
  public:
   std::vector<SpritePtr> frames;

@@ -11,11 +11,15 @@
 namespace engine {
 
 namespace {
+// A heading as it is kept: in [0, 360), with 360 itself (the wrap of a
+// clockwise turn from 0) as the largest heading below it.
+float StoredHeading(float degrees) { return degrees == 360.0f ? Transform::kFullTurn : Mathf::NormalizeAngle(degrees); }
+
 // sin and cos of an angle in degrees; exact on the quarter turns, so objects
-// turned by 90 or 180 degrees keep exact axes.
+// turned by 90 or 180 degrees keep exact axes (a full turn faces up like 0).
 void SinCosDeg(float degrees, float& s, float& c) {
   const float a = Mathf::NormalizeAngle(degrees);
-  if (a == 0.0f) {
+  if (a == 0.0f || a == Transform::kFullTurn) {
     s = 0.0f;
     c = 1.0f;
     return;
@@ -104,12 +108,12 @@ float Transform::GetRotation() const {
 void Transform::SetRotation(float degrees) {
   double parents = 0.0;
   for (const Transform* p = parent_; p != nullptr; p = p->parent_) parents += p->localRotation_;
-  localRotation_ = NormalizeD(static_cast<double>(Mathf::NormalizeAngle(degrees)) - parents);
+  localRotation_ = NormalizeD(static_cast<double>(StoredHeading(degrees)) - parents);
 }
 
 float Transform::GetLocalRotation() const { return ToFloatAngle(localRotation_); }
 
-void Transform::SetLocalRotation(float degrees) { localRotation_ = NormalizeD(degrees); }
+void Transform::SetLocalRotation(float degrees) { localRotation_ = NormalizeD(StoredHeading(degrees)); }
 
 void Transform::Rotate(float degrees) { localRotation_ = NormalizeD(localRotation_ + static_cast<double>(degrees)); }
 

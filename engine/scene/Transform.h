@@ -13,9 +13,20 @@ enum class Space { Self, World };
 // Position, rotation about z and scale of an object, and its place in the
 // parent/child tree. Every GameObject has exactly one, made with it; it
 // cannot be removed or disabled. Rotations are in degrees about the axis out
-// of the screen, anticlockwise; 0 faces up (+y); read back in [0, 360).
+// of the screen, anticlockwise; 0 faces up (+y); read back in [0, 360),
+// exactly as set when set in that range.
+//
+// A heading set to exactly 360 (a clockwise turn from 0 wraps to it before
+// stepping down) reads back as kFullTurn, the largest heading below 360, not
+// as 0: code that turns clockwise with "if (z > 0) z -= step; else z = 360"
+// then goes on from 360 downward at the next step instead of wrapping for
+// ever. kFullTurn faces up exactly as 0 does. Other multiples of 360 read 0.
+// Rotate(-step) and Mathf::DeltaAngle wrap in both directions without it.
 class Transform final : public Component {
  public:
+  // What a heading of 360 reads back as: 360 - 2^-15, the float just below 360.
+  static constexpr float kFullTurn = 359.999969482421875f;
+
   // World position; setting it keeps the parent and changes the local position.
   Vector3 GetPosition() const;
   void SetPosition(const Vector3& position);
@@ -23,13 +34,14 @@ class Transform final : public Component {
   Vector3 GetLocalPosition() const { return localPosition_; }
   void SetLocalPosition(const Vector3& position);
 
-  // World rotation in [0, 360).
+  // World rotation in [0, 360); 360 reads back as kFullTurn.
   float GetRotation() const;
   void SetRotation(float degrees);
-  // Rotation relative to the parent, in [0, 360).
+  // Rotation relative to the parent, in [0, 360); 360 reads back as kFullTurn.
   float GetLocalRotation() const;
   void SetLocalRotation(float degrees);
-  // Turns by `degrees` (anticlockwise when positive).
+  // Turns by `degrees` (anticlockwise when positive), wrapping through 0
+  // both ways: 0 turned by -5 is 355, 358 turned by 5 is 3.
   void Rotate(float degrees);
 
   Vector3 GetLocalScale() const { return localScale_; }

@@ -118,8 +118,10 @@ TEST_F(CoreTest, RotationsReadBackInZeroTo360) {
     float set;
     float expect;
   };
-  const Case cases[] = {{0.0f, 0.0f},   {90.0f, 90.0f}, {360.0f, 0.0f}, {-90.0f, 270.0f},
-                        {725.0f, 5.0f}, {-0.0f, 0.0f},  {-1e-6f, 0.0f}, {359.5f, 359.5f}};
+  // 360 itself is the wrap of a clockwise turn from 0: it reads back just below 360.
+  const Case cases[] = {{0.0f, 0.0f},     {90.0f, 90.0f}, {360.0f, Transform::kFullTurn},
+                        {-90.0f, 270.0f}, {725.0f, 5.0f}, {720.0f, 0.0f},
+                        {-0.0f, 0.0f},    {-1e-6f, 0.0f}, {359.5f, 359.5f}};
   Transform* t = GameObject::Create("hull")->GetTransform();
   for (const Case& c : cases) {
     t->SetRotation(c.set);
@@ -127,6 +129,64 @@ TEST_F(CoreTest, RotationsReadBackInZeroTo360) {
     EXPECT_GE(t->GetRotation(), 0.0f);
     EXPECT_LT(t->GetRotation(), 360.0f);
   }
+  EXPECT_EQ(Transform::kFullTurn, std::nextafter(360.0f, 0.0f));
+}
+
+// The player's clockwise turn: "z = heading; if z > 0, z -= step, else z = 360;
+// heading = z". At 0 it wraps to 360 without turning, then turns down from there.
+float TurnRight(Transform* t, float step) {
+  float z = t->GetRotation();
+  z = z > 0.0f ? z - step : 360.0f;
+  t->SetRotation(z);
+  return t->GetRotation();
+}
+
+TEST_F(CoreTest, ClockwiseTurnFromZeroWrapsThrough360AndGoesOn) {
+  Transform* hull = GameObject::Create("hull")->GetTransform();
+  Transform* turret = GameObject::Create("Turret", hull)->GetTransform();
+  turret->SetLocalRotation(30.0f);
+  const float wrapped = TurnRight(hull, 5.0f);
+  EXPECT_GT(wrapped, 359.9f) << "the wrap frame keeps the heading, read just below 360";
+  EXPECT_LT(wrapped, 360.0f);
+  EXPECT_EQ(hull->GetUp().x, 0.0f) << "a full turn faces up exactly as 0 does";
+  EXPECT_EQ(hull->GetUp().y, 1.0f);
+  EXPECT_NEAR(turret->GetRotation(), 30.0f, 1e-4f);
+  EXPECT_NEAR(TurnRight(hull, 5.0f), 355.0f, 1e-3f);
+  EXPECT_NEAR(TurnRight(hull, 5.0f), 350.0f, 1e-3f);
+  // From 1 by 3 the turn goes through 0 to 358 in one step.
+  hull->SetRotation(1.0f);
+  EXPECT_NEAR(TurnRight(hull, 3.0f), 358.0f, 1e-4f);
+  // The anticlockwise turn from the wrapped heading comes round past 0.
+  hull->SetRotation(360.0f);
+  hull->SetRotation(hull->GetRotation() + 5.0f);
+  EXPECT_NEAR(hull->GetRotation(), 5.0f, 1e-3f);
+
+  // A child set to 360 in world space reads the same below a turned parent.
+  hull->SetRotation(90.0f);
+  turret->SetRotation(360.0f);
+  EXPECT_EQ(turret->GetRotation(), Transform::kFullTurn);
+  turret->SetLocalRotation(360.0f);
+  EXPECT_EQ(turret->GetLocalRotation(), Transform::kFullTurn);
+}
+
+TEST_F(CoreTest, RotateAndDeltaAngleWrapBothWays) {
+  struct Case {
+    float from, by, expect;
+  };
+  const Case turns[] = {
+      {0.0f, -5.0f, 355.0f}, {1.0f, -3.0f, 358.0f}, {358.0f, 5.0f, 3.0f}, {0.0f, 360.0f, 0.0f}, {10.0f, -730.0f, 0.0f}};
+  Transform* t = GameObject::Create("hull")->GetTransform();
+  for (const Case& c : turns) {
+    t->SetRotation(c.from);
+    t->Rotate(c.by);
+    EXPECT_NEAR(t->GetRotation(), c.expect, 1e-4f) << c.from << " by " << c.by;
+  }
+  // The shorter way, negative clockwise; a half turn counts as anticlockwise.
+  const Case deltas[] = {{1.0f, 358.0f, -3.0f},   {358.0f, 1.0f, 3.0f},   {0.0f, 180.0f, 180.0f},
+                         {180.0f, 0.0f, 180.0f},  {90.0f, 45.0f, -45.0f}, {Transform::kFullTurn, 5.0f, 5.0f},
+                         {-10.0f, 370.0f, 20.0f}, {30.0f, 30.0f, 0.0f}};
+  for (const Case& c : deltas)
+    EXPECT_NEAR(Mathf::DeltaAngle(c.from, c.by), c.expect, 1e-3f) << c.from << " to " << c.by;
 }
 
 TEST_F(CoreTest, UpFollowsTheHeading) {

@@ -311,6 +311,42 @@ TEST_F(DrawFrame, FrameAnimationStepsFramesAndCallsItsHookWhenTheLastFrameEnds) 
   EXPECT_FALSE(handle);
 }
 
+TEST_F(DrawFrame, FrameAnimationWithoutFramesStillEnds) {
+  // An effect whose picture list came out empty must not live for ever: it
+  // plays as one blank frame, so its hook runs after one frame time.
+  struct Case {
+    bool loop;
+    std::vector<int> hookSteps;  // of 8 game frames of 1/16 s, with a frame time of 1/8 s
+  };
+  const Case cases[] = {{false, {3}}, {true, {3, 5, 7}}};  // as a one-frame animation: shown from the next frame on
+  for (const Case& c : cases) {
+    GameObject* o = GameObject::Create("Explosion");
+    auto* sr = o->AddComponent<SpriteRenderer>();
+    auto* anim = o->AddComponent<FrameAnimation>();
+    anim->frameTime = 0.125f;
+    anim->loop = c.loop;
+    std::vector<int> hookSteps;
+    int step = 0;
+    anim->onLastFrame = [&] { hookSteps.push_back(step); };
+    for (step = 1; step <= 8; ++step) Runtime::StepFrame(0.0625f);
+    EXPECT_EQ(hookSteps, c.hookSteps) << "loop " << c.loop;
+    EXPECT_EQ(anim->IsPlaying(), c.loop);
+    EXPECT_EQ(sr->sprite, nullptr);
+    EXPECT_EQ(anim->GetFrameIndex(), 0);
+    Object::Destroy(o);
+    Runtime::StepFrame(0.0625f);
+  }
+
+  // An effect that removes itself in the hook, as the explosions do.
+  GameObject* fx = GameObject::Create("hit");
+  auto* anim = fx->AddComponent<FrameAnimation>();
+  anim->loop = false;
+  anim->onLastFrame = [fx] { Object::Destroy(fx); };
+  ObjectHandle handle = fx;
+  for (int i = 0; i < 10; ++i) Runtime::StepFrame(0.0625f);
+  EXPECT_FALSE(handle);
+}
+
 TEST_F(DrawFrame, NineSliceKeepsCornersAndAspectFitKeepsShape) {
   // 30 x 30 picture: a 10 px red border around a green middle.
   Bitmap px(30, 30, Color::Red());

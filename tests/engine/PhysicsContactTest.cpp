@@ -142,6 +142,78 @@ TEST_F(PhysicsTest, ChildCollidersMoveWithTheirBody) {
   EXPECT_EQ(JournalOf("mine TriggerEnter"), (Lines{"mine TriggerEnter tankRear"}));
 }
 
+TEST_F(PhysicsTest, ContactsOfACompoundBodyReachTheOtherBodysObjectAndItsCollider) {
+  // A tank's contact sensor (a child with a solid collider) bumps into another
+  // tank whose hull collider sits on a child object: the sensor reads the
+  // other tank's tag from the object carrying the other body.
+  struct Sensor : Component {
+    std::vector<Collision2D> seen;
+    void OnCollisionEnter2D(const Collision2D& c) override { seen.push_back(c); }
+  };
+  struct Nose : Component {
+    std::vector<std::string> seen;  // "collider's object / body's object"
+    void OnTriggerEnter2D(Collider2D& other) override {
+      seen.push_back(other.GetGameObject()->GetName() + " / " + other.BodyObject()->GetName());
+    }
+  };
+  GameObject* enemy = GameObject::Create("Enemy");
+  enemy->SetTag("Enemy01");
+  enemy->GetTransform()->SetPosition({0, -1.5f, 0});
+  enemy->AddComponent<Rigidbody2D>()->SetVelocity({0, 3});
+  GameObject* sensorObject = GameObject::Create("Sensor", enemy->GetTransform());
+  sensorObject->AddComponent<BoxCollider2D>()->SetSize({0.5f, 0.5f});
+  auto* sensor = sensorObject->AddComponent<Sensor>();
+  // A trigger on the shell's own object, like a shell's: it reads the plate and the plate's tank.
+  GameObject* shell = GameObject::Create("Shell");
+  shell->GetTransform()->SetPosition({3, -1.5f, 0});
+  shell->AddComponent<Rigidbody2D>()->SetVelocity({0, 3});
+  shell->AddComponent<CircleCollider2D>()->SetRadius(0.05f);
+  shell->GetComponent<CircleCollider2D>()->SetTrigger(true);
+  auto* nose = shell->AddComponent<Nose>();
+
+  GameObject* player = GameObject::Create("Player");
+  player->SetTag("Player01");
+  auto* playerBody = player->AddComponent<Rigidbody2D>();
+  playerBody->SetDrag(10.0f);
+  GameObject* hull = GameObject::Create("Hull", player->GetTransform());
+  auto* hullCollider = hull->AddComponent<BoxCollider2D>();
+  hullCollider->SetSize({0.6f, 0.6f});
+  GameObject* plate = GameObject::Create("FrontArmor", player->GetTransform());
+  plate->GetTransform()->SetLocalPosition({3, 0, 0});
+  auto* plateCollider = plate->AddComponent<BoxCollider2D>();
+  plateCollider->SetSize({0.6f, 0.1f});
+  plateCollider->SetTrigger(true);
+  GameObject* rock = MakeBox("Rock01", {-3, 0}, {1, 1}, false);
+
+  // Who a collider belongs to is known before the first step.
+  EXPECT_EQ(plateCollider->GetAttachedRigidbody(), playerBody);
+  EXPECT_EQ(plateCollider->BodyObject(), player);
+  EXPECT_EQ(rock->GetComponent<Collider2D>()->GetAttachedRigidbody(), nullptr);
+  EXPECT_EQ(rock->GetComponent<Collider2D>()->BodyObject(), rock);
+
+  Steps(40);
+  ASSERT_FALSE(sensor->seen.empty());
+  const Collision2D& c = sensor->seen.front();
+  ASSERT_TRUE(c.gameObject);
+  EXPECT_EQ(c.gameObject.Get(), player);
+  EXPECT_EQ(c.gameObject->GetTag(), "Player01");
+  EXPECT_EQ(c.colliderObject.Get(), hull);
+  EXPECT_TRUE(c.collider == hullCollider);
+  EXPECT_TRUE(c.rigidbody == playerBody);
+  EXPECT_TRUE(c.otherCollider == sensorObject->GetComponent<Collider2D>());
+  EXPECT_EQ(nose->seen, (Lines{"FrontArmor / Player"}));
+
+  // A fixed collider has no body: its own object stands for it.
+  sensor->seen.clear();
+  enemy->GetTransform()->SetPosition({-3, -1.5f, 0});
+  enemy->GetComponent<Rigidbody2D>()->SetVelocity({0, 3});
+  Steps(40);
+  ASSERT_FALSE(sensor->seen.empty());
+  EXPECT_EQ(sensor->seen.front().gameObject.Get(), rock);
+  EXPECT_EQ(sensor->seen.front().colliderObject.Get(), rock);
+  EXPECT_FALSE(sensor->seen.front().rigidbody);
+}
+
 TEST_F(PhysicsTest, LayerMatrixDecidesWhoMeets) {
   GameObject* shell = MakeShell("shell", {0, 0}, {0, 0});
   GameObject* area = MakeBox("area", {0, 0}, {1, 1}, true);

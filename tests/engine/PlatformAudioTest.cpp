@@ -86,6 +86,29 @@ TEST_F(PlatformAudio, WithoutADeviceVoicesKeepTimeAndPlaysAreRecorded) {
   EXPECT_TRUE(Audio::Played().empty());
 }
 
+TEST_F(PlatformAudio, TheRecordIsBoundedAndCanBeSwitchedOff) {
+  auto clip = AudioClip::FromBytes("Sounds/fire", Wav(1000, 10));
+  EXPECT_TRUE(Audio::IsRecording());
+  const std::size_t extra = 10;
+  for (std::size_t i = 0; i < Audio::kMaxRecorded + extra; ++i) {
+    Audio::Play(clip, 1, 1, false, false, "shot" + std::to_string(i));
+    Audio::Update(0.1f);
+  }
+  const auto played = Audio::Played();
+  ASSERT_EQ(played.size(), Audio::kMaxRecorded);
+  EXPECT_EQ(played.front().source, "shot" + std::to_string(extra)) << "the oldest go first";
+  EXPECT_EQ(played.back().source, "shot" + std::to_string(Audio::kMaxRecorded + extra - 1));
+
+  // A windowed game records nothing; the sound still plays.
+  Audio::SetRecording(false);
+  EXPECT_TRUE(Audio::Played().empty());
+  const int voice = Audio::Play(clip, 1, 1, true, false, "Engine");
+  EXPECT_TRUE(Audio::IsPlaying(voice));
+  EXPECT_TRUE(Audio::Played().empty());
+  Audio::Reset();
+  EXPECT_TRUE(Audio::IsRecording());
+}
+
 TEST_F(PlatformAudio, DummyDeviceMixesAndReportsTheEnd) {
   // With the dummy driver the mixer runs without hardware. A machine where
   // even that fails skips this check.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "engine/host/Host.h"
@@ -183,6 +184,15 @@ TEST_F(PlatformHost, CountsTheProblemsNobodyExpectsAndPassesThemOn) {
   EXPECT_EQ(host.Problems(), (std::vector<std::string>{"LoadScene: no scene named \"Elsewhere\"",
                                                        "LoadScene: no scene named \"Anywhere\""}));
   EXPECT_EQ(collected.Problems(), host.Problems());
+}
+
+TEST_F(PlatformHost, OnlyHeadlessRunsKeepARecordOfTheSounds) {
+  for (bool headless : {true, false}) {
+    HostOptions options;
+    options.headless = headless;
+    Host host(options);
+    EXPECT_EQ(Audio::IsRecording(), headless) << "headless " << headless;
+  }
 }
 
 TEST_F(PlatformHost, BootSceneShowsNameAndVersion) {

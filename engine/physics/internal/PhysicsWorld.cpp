@@ -1,5 +1,6 @@
 #include "engine/physics/internal/PhysicsWorld.h"
 
+#include <box2d/b2_time_of_impact.h>
 #include <box2d/box2d.h>
 
 #include <algorithm>
@@ -59,6 +60,13 @@ struct BodyRecord {
   float lastAngle = 0.0f;  // the body angle matching lastRot
   bool massDirty = true;
   bool reportedFast = false;
+  // Continuous bodies: the pose after the last step, where this step's sweep begins.
+  bool hasSweepFrom = false;
+  b2Vec2 sweepFromPos{0.0f, 0.0f};
+  float sweepFromAngle = 0.0f;
+  // The pose the step began at (after the game's moves), while any body sweeps.
+  b2Vec2 preStepPos{0.0f, 0.0f};
+  float preStepAngle = 0.0f;
 };
 
 struct PhysicsWorld::Impl {
@@ -86,6 +94,23 @@ struct PhysicsWorld::Impl {
     Vector2 normal, point;
   };
   std::vector<Event> pending;
+
+  using PairKey = std::pair<std::uint64_t, std::uint64_t>;
+  // Where the sweep of a continuous body first met another collider.
+  struct SweptHit {
+    float t = 1.0f;              // along the step, 0 at its start, 1 at its end
+    std::uint64_t sweeper = 0;   // the continuous side's collider (the lower id when both sweep)
+    bool overlapsAtEnd = false;  // the two overlap where the step left them
+    Handle<Collider2D> a, b;     // a has the lower id
+  };
+  // An enter reported after the step's other contacts, in the order of the sweep.
+  struct LateEnter {
+    std::uint64_t sweeper;
+    float t;
+    PairKey key;
+    bool passedThrough;  // not touching at the end of the step: the exit follows at once
+    Handle<Collider2D> a, b;
+  };
 
   class LayerFilter final : public b2ContactFilter {
    public:
@@ -315,9 +340,13 @@ struct PhysicsWorld::Impl {
     def.angularDamping = rb.angularDrag_;
     def.fixedRotation = rb.freezeRotation_;
     def.allowSleep = false;
-    def.bullet = false;
+    def.bullet = rb.continuous_;
+    def.userData.pointer = reinterpret_cast<std::uintptr_t>(&br);
     br.body = world->CreateBody(&def);
     br.massDirty = true;
+    br.hasSweepFrom = rb.continuous_;
+    br.sweepFromPos = def.position;
+    br.sweepFromAngle = def.angle;
     rb.settingsChanged_ = false;
   }
 
@@ -338,6 +367,7 @@ struct PhysicsWorld::Impl {
     }
     world->DestroyBody(br.body);
     br.body = nullptr;
+    br.hasSweepFrom = false;  // a body switched back on starts afresh where it is then
   }
 
   void ApplySettings(BodyRecord& br) {
@@ -350,6 +380,13 @@ struct PhysicsWorld::Impl {
     b->SetLinearDamping(rb.drag_);
     b->SetAngularDamping(rb.angularDrag_);
     b->SetFixedRotation(rb.freezeRotation_);
+    b->SetBullet(rb.continuous_);
+    if (rb.continuous_ && !br.hasSweepFrom) {
+      // Still where the last step left it: the game's moves since are part of the path.
+      br.sweepFromPos = b->GetPosition();
+      br.sweepFromAngle = b->GetAngle();
+    }
+    br.hasSweepFrom = rb.continuous_;
     rb.settingsChanged_ = false;
     br.massDirty = true;
   }
@@ -488,7 +525,7 @@ struct PhysicsWorld::Impl {
     }
   }
 
-  void Gather() {
+  void Gather(bool sweeping) {
     for (auto& [key, pair] : pairs) pair.seen = false;
     for (b2Contact* contact = world->GetContactList(); contact != nullptr; contact = contact->GetNext()) {
       if (!contact->IsTouching()) continue;
@@ -510,6 +547,13 @@ struct PhysicsWorld::Impl {
       }
     }
     GatherKinematicTriggers();
+    std::map<PairKey, SweptHit> swept;
+    std::vector<LateEnter> late;
+    if (sweeping) {
+      Sweep(swept);
+      for (const auto& [key, hit] : swept)
+        if (pairs.find(key) == pairs.end()) late.push_back({hit.sweeper, hit.t, key, !hit.overlapsAtEnd, hit.a, hit.b});
+    }
     for (auto it = pairs.begin(); it != pairs.end();) {
       Pair& pr = it->second;
       if (!pr.seen) {
@@ -518,8 +562,14 @@ struct PhysicsWorld::Impl {
         continue;
       }
       if (pr.fresh) {
-        pending.push_back({EventKind::Enter, pr.trigger, pr.a, pr.b, pr.normal, pr.point});
         pr.fresh = false;
+        if (const std::uint64_t by = sweeping && pr.trigger ? SweeperOf(pr) : 0; by != 0) {
+          // Touching at the end of the step; where along the path it began decides its place.
+          const auto hit = swept.find(it->first);
+          late.push_back({by, hit != swept.end() ? hit->second.t : 1.0f, it->first, false, pr.a, pr.b});
+        } else {
+          pending.push_back({EventKind::Enter, pr.trigger, pr.a, pr.b, pr.normal, pr.point});
+        }
       } else if (pr.kindChanged) {
         pending.push_back({EventKind::Exit, !pr.trigger, pr.a, pr.b, pr.normal, pr.point});
         pending.push_back({EventKind::Enter, pr.trigger, pr.a, pr.b, pr.normal, pr.point});
@@ -528,6 +578,164 @@ struct PhysicsWorld::Impl {
         pending.push_back({EventKind::Stay, pr.trigger, pr.a, pr.b, pr.normal, pr.point});
       }
       ++it;
+    }
+    std::sort(late.begin(), late.end(), [](const LateEnter& x, const LateEnter& y) {
+      if (x.sweeper != y.sweeper) return x.sweeper < y.sweeper;
+      if (x.t != y.t) return x.t < y.t;
+      return x.key < y.key;
+    });
+    // The simulation's touching contacts describe the poses at the start of
+    // a step; the sweep knows the end too. A pair the sweep alone finds
+    // overlapping at the end is entered now and counts as touching from here
+    // on, so that the simulation's report of it at the next step is no
+    // second enter.
+    for (const LateEnter& e : late) {
+      pending.push_back({EventKind::Enter, true, e.a, e.b, {}, {}});
+      if (e.passedThrough) {
+        pending.push_back({EventKind::Exit, true, e.a, e.b, {}, {}});
+      } else if (Pair& pr = pairs[e.key]; !pr.a) {  // found by the sweep alone: touching from now on
+        pr.a = e.a;
+        pr.b = e.b;
+        pr.trigger = true;
+        pr.fresh = false;
+        pr.seen = true;
+      }
+    }
+  }
+
+  // ---- continuous bodies ----
+
+  static bool Sweeps(const BodyRecord* br) {
+    return br != nullptr && br->body != nullptr && br->rb->continuous_ && br->hasSweepFrom;
+  }
+
+  bool AnySweeping() const {
+    for (const auto& brp : bodies)
+      if (Sweeps(brp.get())) return true;
+    return false;
+  }
+
+  void RememberStepStart() {
+    for (auto& brp : bodies) {
+      if (brp->body == nullptr) continue;
+      brp->preStepPos = brp->body->GetPosition();
+      brp->preStepAngle = brp->body->GetAngle();
+    }
+  }
+
+  void AdvanceSweepStarts() {
+    for (auto& brp : bodies) {
+      BodyRecord& br = *brp;
+      if (!Sweeps(&br)) continue;
+      br.sweepFromPos = br.body->GetPosition();
+      br.sweepFromAngle = br.body->GetAngle();
+    }
+  }
+
+  // The lower id of the pair's colliders that belong to a sweeping body, or 0.
+  std::uint64_t SweeperOf(const Pair& pr) const {
+    for (const Handle<Collider2D>& h : {pr.a, pr.b}) {
+      const Collider2D* c = h.Get();
+      const ColliderRecord* cr = c != nullptr ? Rec(*c) : nullptr;
+      if (cr != nullptr && Sweeps(cr->owner)) return cr->id;
+    }
+    return 0;
+  }
+
+  // How a Box2D body moved during this step, as a sweep of its origin.
+  static b2Sweep SweepOf(b2Body* body) {
+    b2Sweep sw;
+    sw.localCenter.SetZero();
+    sw.c = body->GetPosition();
+    sw.a = body->GetAngle();
+    sw.c0 = sw.c;
+    sw.a0 = sw.a;
+    sw.alpha0 = 0.0f;
+    const auto* br = reinterpret_cast<const BodyRecord*>(body->GetUserData().pointer);
+    if (br != nullptr && body->GetType() != b2_staticBody) {
+      sw.c0 = Sweeps(br) ? br->sweepFromPos : br->preStepPos;
+      sw.a0 = Sweeps(br) ? br->sweepFromAngle : br->preStepAngle;
+      // Turn the short way: the game may have set the heading across 0.
+      const float turn = 2.0f * b2_pi;
+      while (sw.a0 - sw.a > b2_pi) sw.a0 -= turn;
+      while (sw.a - sw.a0 > b2_pi) sw.a0 += turn;
+    }
+    return sw;
+  }
+
+  // Sweeps every fixture of every continuous body along its path and notes,
+  // per pair that may meet as a trigger contact, where the path first met
+  // the other collider (the other body's own motion in the step included).
+  void Sweep(std::map<PairKey, SweptHit>& hits) {
+    struct Query final : b2QueryCallback {
+      std::map<PairKey, SweptHit>* hits = nullptr;
+      const std::map<PairKey, Pair>* touching = nullptr;
+      b2Fixture* fixture = nullptr;
+      ColliderRecord* record = nullptr;
+      b2Sweep sweep;
+      bool ReportFixture(b2Fixture* other) override {
+        const b2Body* body = fixture->GetBody();
+        if (other->GetBody() == body) return true;
+        if (!fixture->IsSensor() && !other->IsSensor()) return true;  // solid pairs are the simulation's
+        auto* rec = reinterpret_cast<ColliderRecord*>(other->GetUserData().pointer);
+        if (rec == nullptr || rec == record) return true;
+        if (body->GetType() == b2_staticBody && other->GetBody()->GetType() == b2_staticBody) return true;
+        if (Physics2D::GetIgnoreLayerCollision(record->layer, rec->layer)) return true;
+        const bool lowFirst = record->id < rec->id;
+        const ColliderRecord* lo = lowFirst ? record : rec;
+        const ColliderRecord* hi = lowFirst ? rec : record;
+        if (auto known = touching->find({lo->id, hi->id}); known != touching->end() && !known->second.fresh)
+          return true;  // touching since an earlier step: nothing new to find
+        b2TOIInput in;
+        in.proxyA.Set(fixture->GetShape(), 0);
+        in.proxyB.Set(other->GetShape(), 0);
+        in.sweepA = sweep;
+        in.sweepB = SweepOf(other->GetBody());
+        in.tMax = 1.0f;
+        b2TOIOutput out;
+        b2TimeOfImpact(&out, &in);
+        float t = 0.0f;
+        if (out.state == b2TOIOutput::e_touching)
+          t = out.t;
+        else if (out.state != b2TOIOutput::e_overlapped)  // overlapped: met at the very start
+          return true;
+        auto [it, inserted] = hits->try_emplace({lo->id, hi->id});
+        SweptHit& hit = it->second;
+        hit.overlapsAtEnd = hit.overlapsAtEnd || b2TestOverlap(fixture->GetShape(), 0, other->GetShape(), 0,
+                                                               body->GetTransform(), other->GetBody()->GetTransform());
+        if (inserted) {
+          hit.t = t;
+          hit.sweeper = record->id;
+          hit.a = lo->handle;
+          hit.b = hi->handle;
+        } else {
+          hit.t = std::min(hit.t, t);
+          hit.sweeper = std::min(hit.sweeper, record->id);
+        }
+        return true;
+      }
+    } query;
+    query.hits = &hits;
+    query.touching = &pairs;
+    for (auto& brp : bodies) {
+      BodyRecord& br = *brp;
+      if (!Sweeps(&br)) continue;
+      query.sweep = SweepOf(br.body);
+      if (query.sweep.c0 == query.sweep.c && query.sweep.a0 == query.sweep.a) continue;  // the contacts saw it all
+      b2Transform from, to;
+      query.sweep.GetTransform(&from, 0.0f);
+      query.sweep.GetTransform(&to, 1.0f);
+      for (b2Fixture* f = br.body->GetFixtureList(); f != nullptr; f = f->GetNext()) {
+        auto* rec = reinterpret_cast<ColliderRecord*>(f->GetUserData().pointer);
+        if (rec == nullptr) continue;
+        b2AABB start, end, path;
+        f->GetShape()->ComputeAABB(&start, from, 0);
+        f->GetShape()->ComputeAABB(&end, to, 0);
+        path.Combine(start, end);
+        query.fixture = f;
+        query.record = rec;
+        world->QueryAABB(&query, path);
+      }
     }
   }
 
@@ -607,8 +815,10 @@ struct PhysicsWorld::Impl {
     if (!trigger) {
       info.collider = &other;
       info.otherCollider = &self;
-      info.rigidbody = AttachedRb(other);
-      info.gameObject = other.GetGameObject();
+      Rigidbody2D* otherBody = AttachedRb(other);
+      info.rigidbody = otherBody;
+      info.colliderObject = other.GetGameObject();
+      info.gameObject = otherBody != nullptr ? otherBody->GetGameObject() : other.GetGameObject();
       info.normal = normalTowardsSelf;
       info.point = point;
       info.relativeVelocity = BodyVelocityOf(other) - BodyVelocityOf(self);
@@ -744,8 +954,6 @@ float PhysicsWorld::Mass(const Rigidbody2D& rb) const {
   return br->body->GetMass();
 }
 
-Rigidbody2D* PhysicsWorld::AttachedBody(const Collider2D& c) const { return impl_->AttachedRb(c); }
-
 bool PhysicsWorld::IsTouching(const Collider2D& a, const Collider2D& b) const {
   const std::uint64_t x = a.GetInstanceID(), y = b.GetInstanceID();
   return impl_->pairs.count({std::min(x, y), std::max(x, y)}) != 0;
@@ -769,10 +977,13 @@ void PhysicsWorld::Step(float dt) {
   Impl& m = *impl_;
   m.Sync();
   m.WarnTooFast(dt);
+  const bool sweeping = m.AnySweeping();
+  if (sweeping) m.RememberStepStart();
   // Also with dt 0, so that new fixtures find their contacts.
   m.world->Step(dt > 0.0f ? dt : 0.0f, kVelocityIterations, kPositionIterations);
   m.WriteBack();
-  m.Gather();
+  m.Gather(sweeping);
+  if (sweeping) m.AdvanceSweepStarts();
 }
 
 void PhysicsWorld::DeliverContacts() {

@@ -34,7 +34,6 @@ class PhysicsWorld {
   float AngularVelocity(const Rigidbody2D& rb) const;
   void SetAngularVelocity(Rigidbody2D& rb, float degreesPerSecond);
   float Mass(const Rigidbody2D& rb) const;
-  Rigidbody2D* AttachedBody(const Collider2D& c) const;
   bool IsTouching(const Collider2D& a, const Collider2D& b) const;
   std::vector<Collider2D*> OverlapPoint(const Vector2& p) const;
 
