@@ -92,7 +92,7 @@ Fonts& State() {
 
 // The first of the files that opens as a font, or null; a copy under an asset
 // root (by its relative name, if given) comes before the system folders.
-std::unique_ptr<Face> OpenFirst(std::vector<std::string> files, const std::string& asset, int index = 1) {
+std::unique_ptr<Face> OpenFirst(std::vector<std::string> files, const std::string& asset, int index = 0) {
   if (!asset.empty())
     if (auto found = Resources::FindFile(asset)) files.insert(files.begin(), *found);
   constexpr int kFirstSize = 16;
