@@ -22,7 +22,8 @@ std::vector<std::string> GpuCanvas::AcceleratedDrivers() {
   return names;
 }
 
-std::unique_ptr<GpuCanvas> GpuCanvas::Create(int width, int height, const std::string& driver, std::string& why) {
+std::unique_ptr<GpuCanvas> GpuCanvas::Create(int width, int height, const std::string& driver, std::string& why,
+                                             std::uint64_t textureBudgetBytes) {
   std::unique_ptr<GpuCanvas> canvas(new GpuCanvas());
   canvas->sdl_ = std::make_unique<Sdl>();
   Sdl& s = *canvas->sdl_;
@@ -61,7 +62,7 @@ std::unique_ptr<GpuCanvas> GpuCanvas::Create(int width, int height, const std::s
   }
   SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
   SDL_RenderClear(s.renderer);
-  canvas->drawer_ = std::make_unique<GpuDrawer>(s.renderer);
+  canvas->drawer_ = std::make_unique<GpuDrawer>(s.renderer, textureBudgetBytes);
   return canvas;
 }
 

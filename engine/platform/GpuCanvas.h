@@ -18,8 +18,10 @@ class GpuCanvas {
  public:
   // The accelerated render drivers SDL offers here, by name ("opengl", "opengles2", ...).
   static std::vector<std::string> AcceleratedDrivers();
-  // A canvas drawn by the named render driver (empty: SDL's choice), or null with the reason in `why`.
-  static std::unique_ptr<GpuCanvas> Create(int width, int height, const std::string& driver, std::string& why);
+  // A canvas drawn by the named render driver (empty: SDL's choice), or null
+  // with the reason in `why`; its drawer keeps to the texture budget given.
+  static std::unique_ptr<GpuCanvas> Create(int width, int height, const std::string& driver, std::string& why,
+                                           std::uint64_t textureBudgetBytes = GpuDrawer::kTextureBudgetBytes);
   ~GpuCanvas();
   GpuCanvas(const GpuCanvas&) = delete;
   GpuCanvas& operator=(const GpuCanvas&) = delete;

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <utility>
+#include <vector>
 
 #include "engine/base/Log.h"
 
@@ -23,7 +26,8 @@ bool Finite(const Rect& r) {
 
 }  // namespace
 
-GpuDrawer::GpuDrawer(SDL_Renderer* renderer) : renderer_(renderer) {}
+GpuDrawer::GpuDrawer(SDL_Renderer* renderer, std::uint64_t textureBudgetBytes)
+    : renderer_(renderer), budget_(textureBudgetBytes) {}
 
 GpuDrawer::~GpuDrawer() {
   for (auto& [id, held] : held_)
@@ -38,11 +42,16 @@ void GpuDrawer::DeviceLost() {
   stats_.textureBytes = 0;
 }
 
-bool GpuDrawer::Upload(const TexturePtr& texture) { return texture && Find(texture) != nullptr; }
+bool GpuDrawer::Upload(const TexturePtr& texture) { return texture && Find(texture, false) != nullptr; }
 
-SDL_Texture* GpuDrawer::Find(const TexturePtr& picture) {
+SDL_Texture* GpuDrawer::Find(const TexturePtr& picture, bool drawing) {
+  // A picture uploaded ahead counts as drawn by the frame before: the budget keeps what frames draw.
+  const std::uint64_t frame = drawing ? frame_ : frame_ - 1;
   const std::uint64_t id = picture->Id();
-  if (auto it = held_.find(id); it != held_.end()) return it->second.texture;
+  if (auto it = held_.find(id); it != held_.end()) {
+    it->second.lastFrame = std::max(it->second.lastFrame, frame);
+    return it->second.texture;
+  }
   if (refused_.count(id)) return nullptr;
   const Bitmap& pixels = picture->Pixels();
   if (pixels.Empty()) return nullptr;
@@ -67,22 +76,39 @@ SDL_Texture* GpuDrawer::Find(const TexturePtr& picture) {
   held.picture = picture;
   held.texture = t;
   held.bytes = static_cast<std::uint64_t>(pixels.Width()) * pixels.Height() * 4;
+  held.lastFrame = frame;
   ++stats_.uploads;
   ++stats_.textures;
   stats_.textureBytes += held.bytes;
   return t;
 }
 
+void GpuDrawer::Release(std::map<std::uint64_t, Held>::iterator it) {
+  SDL_DestroyTexture(it->second.texture);
+  --stats_.textures;
+  stats_.textureBytes -= it->second.bytes;
+  held_.erase(it);
+}
+
 void GpuDrawer::ReleaseUnused() {
   for (auto it = held_.begin(); it != held_.end();) {
-    if (it->second.picture.expired()) {
-      SDL_DestroyTexture(it->second.texture);
-      --stats_.textures;
-      stats_.textureBytes -= it->second.bytes;
-      it = held_.erase(it);
-    } else {
-      ++it;
-    }
+    auto next = std::next(it);
+    if (it->second.picture.expired()) Release(it);
+    it = next;
+  }
+}
+
+void GpuDrawer::KeepToBudget() {
+  if (stats_.textureBytes <= budget_) return;
+  // Oldest first (by the frame that last drew them, then in upload order); what this frame drew stays.
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> idle;  // last frame, id
+  for (const auto& [id, held] : held_)
+    if (held.lastFrame < frame_) idle.emplace_back(held.lastFrame, id);
+  std::sort(idle.begin(), idle.end());
+  for (const auto& [lastFrame, id] : idle) {
+    if (stats_.textureBytes <= budget_) break;
+    Release(held_.find(id));
+    ++stats_.released;
   }
 }
 
@@ -168,7 +194,7 @@ void GpuDrawer::Draw(const DrawList& list, int x, int y, int w, int h) {
         if (srcW <= 0 || srcH <= 0 || !Finite(d) || !(d.width >= 1e-3f) || !(d.height >= 1e-3f) ||
             !std::isfinite(c.angle) || !std::isfinite(c.pivotX) || !std::isfinite(c.pivotY))
           break;
-        SDL_Texture* texture = Find(c.texture);
+        SDL_Texture* texture = Find(c.texture, true);
         if (!texture) break;
         // Corners of the rectangle turned clockwise about the pivot (y grows down).
         const double rad = static_cast<double>(c.angle) * 3.14159265358979323846 / 180.0;
@@ -195,6 +221,8 @@ void GpuDrawer::Draw(const DrawList& list, int x, int y, int w, int h) {
   }
   Flush();
   SDL_RenderSetClipRect(renderer_, nullptr);
+  KeepToBudget();
+  ++frame_;
 }
 
 }  // namespace engine

@@ -24,12 +24,19 @@ struct GpuStats {
   std::uint64_t textureBytes = 0;   // their memory, 4 bytes a pixel
   std::uint64_t batches = 0;        // geometry calls for the last list drawn
   std::uint64_t failedUploads = 0;  // pictures the card refused (too big, out of memory)
+  std::uint64_t released = 0;       // textures let go to keep to the budget
 };
 
 class GpuDrawer {
  public:
+  // What the card may hold of pictures a frame did not draw: above it, the
+  // ones drawn longest ago are let go after a frame (and uploaded again when
+  // next drawn). Every sheet of the game at once is more than a mid-range
+  // phone spares for us; one battle or screen needs a small part of it.
+  static constexpr std::uint64_t kTextureBudgetBytes = std::uint64_t{128} << 20;
+
   // Draws with the renderer, which must outlive the drawer.
-  explicit GpuDrawer(SDL_Renderer* renderer);
+  explicit GpuDrawer(SDL_Renderer* renderer, std::uint64_t textureBudgetBytes = kTextureBudgetBytes);
   ~GpuDrawer();
   GpuDrawer(const GpuDrawer&) = delete;
   GpuDrawer& operator=(const GpuDrawer&) = delete;
@@ -38,9 +45,10 @@ class GpuDrawer {
   // whole target placed at (x, y, w, h) of the output in pixels (the
   // letterbox). Nothing outside that rectangle is touched; the caller
   // clears and presents. A texture is uploaded the first time it is drawn
-  // and kept while anything still holds the picture.
+  // and kept while anything still holds the picture (and the budget allows).
   void Draw(const DrawList& list, int x, int y, int w, int h);
-  // Uploads a picture now unless it is already held; false when the card refuses it.
+  // Uploads a picture now unless it is already held (counted as drawn by the
+  // frame before, for the budget); false when the card refuses it.
   bool Upload(const TexturePtr& texture);
   // Lets go of every texture, to be uploaded again when next drawn: the
   // device was reset (a phone back from the background) and lost them.
@@ -52,9 +60,12 @@ class GpuDrawer {
     std::weak_ptr<const Texture> picture;
     SDL_Texture* texture = nullptr;
     std::uint64_t bytes = 0;
+    std::uint64_t lastFrame = 0;  // the frame that drew it last
   };
-  SDL_Texture* Find(const TexturePtr& texture);
+  SDL_Texture* Find(const TexturePtr& texture, bool drawing);
   void ReleaseUnused();
+  void KeepToBudget();
+  void Release(std::map<std::uint64_t, Held>::iterator it);
   void Flush();
 
   SDL_Renderer* renderer_;
@@ -62,6 +73,8 @@ class GpuDrawer {
   std::map<std::uint64_t, Held> held_;
   std::set<std::uint64_t> refused_;  // pictures the card would not take, reported once
   GpuStats stats_;
+  std::uint64_t budget_;
+  std::uint64_t frame_ = 1;  // the frame being drawn
   // The batch being gathered: consecutive quads of one texture (or none).
   struct Vertex {
     float x, y;
