@@ -102,6 +102,27 @@ TEST_F(PlatformProgram, AScreenshotThatCannotBeWrittenWholeFailsTheRun) {
   EXPECT_FALSE(folder.Exists("shot.png.tmp")) << "nothing half-written is left behind";
 }
 
+// Without OpenGL (the dummy video driver has none) the window asked to draw
+// on the graphics card falls back to the rasteriser and says so once.
+TEST_F(PlatformProgram, AWindowWithoutOpenGlFallsBackToTheRasteriserAndSaysSoOnce) {
+  const std::string line = "no accelerated renderer";
+  for (const char* renderer : {"", "--renderer gpu"}) {
+    SCOPED_TRACE(renderer);
+    std::string errors;
+    ASSERT_EQ(
+        RunProgram(std::string(renderer) + " --frames 20 --data-dir '" + folder.File("data") + "'", folder, errors), 0)
+        << errors;
+    const std::size_t at = errors.find(line);
+    ASSERT_NE(at, std::string::npos) << errors;
+    EXPECT_NE(errors.find("drawing with the software rasteriser", at), std::string::npos) << errors;
+    EXPECT_EQ(errors.find(line, at + 1), std::string::npos) << "said once: " << errors;
+  }
+  std::string errors;
+  ASSERT_EQ(RunProgram("--renderer software --frames 20 --data-dir '" + folder.File("data") + "'", folder, errors), 0)
+      << errors;
+  EXPECT_EQ(errors.find(line), std::string::npos) << "the rasteriser was asked for: nothing to fall back from";
+}
+
 TEST_F(PlatformProgram, DataDirGetsTheProfileAndTheLog) {
   folder.Write("prefs.txt", "set-pref Language 45\n");
   std::string errors;
