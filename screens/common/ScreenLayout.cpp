@@ -13,6 +13,7 @@
 #include "engine/render/SpriteSheet.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ModalDialog.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/VerticalListLayout.h"
@@ -23,6 +24,7 @@ using engine::Color;
 using engine::GameObject;
 using engine::UiFactory;
 using engine::UiRect;
+using KEY = TextManager::KEY;
 
 // Resource paths of the generated sounds, by the effect index of Sound.
 constexpr std::array<const char*, 9> kEffectClips = {
@@ -84,6 +86,8 @@ const Color ScreenLayout::SoftText{0.22f, 0.22f, 0.2f, 1.0f};
 const Color ScreenLayout::ErrorText = Color::Red();
 const Color ScreenLayout::GoodText = Color::White();
 const Color ScreenLayout::Shade{0.05f, 0.06f, 0.04f, 0.88f};
+const Color ScreenLayout::BonusMaxText{1.0f, 1.0f, 0.0f, 1.0f};
+const Color ScreenLayout::BonusText{170.0f / 255.0f, 250.0f / 255.0f, 250.0f / 255.0f, 1.0f};
 
 // ---- the screen ----
 
@@ -233,10 +237,16 @@ engine::Text* ScreenLayout::CreateLabel(GameObject* parent, const std::string& n
 }
 
 engine::UiDialog ScreenLayout::CreateMessageDialog(GameObject* canvas, const std::string& name,
-                                                   std::function<void()> onOk) {
-  engine::UiDialog dialog =
-      UiFactory::CreateDialog(canvas, name, "", TextManager::Get(TextManager::KEY::BUTTON_RESULT_OK), std::move(onOk));
-  if (engine::Text* message = dialog.message.Get()) message->color = GoodText;
+                                                   std::function<void()> onOk, const std::string& longest) {
+  // The dialog sizes its message area by the text it is made with: made with
+  // the longest text (or blank lines), then emptied.
+  const std::string sizing = longest.empty() ? std::string(MessageLines - 1, '\n') : longest;
+  engine::UiDialog dialog = UiFactory::CreateDialog(
+      canvas, name, sizing, TextManager::Get(TextManager::KEY::BUTTON_RESULT_OK), std::move(onOk));
+  if (engine::Text* message = dialog.message.Get()) {
+    message->text.clear();
+    message->color = GoodText;
+  }
   return dialog;
 }
 
@@ -247,6 +257,136 @@ ScreenLayout::UpdatingOverlay ScreenLayout::CreateUpdatingOverlay(GameObject* ca
   overlay.UpdateText =
       CreateLabel(shade->GetGameObject(), "UpdateText", UiRect::Centered(0, 0, 600, 120), "", HeadingFont);
   return overlay;
+}
+
+// ---- the tank detail panel ----
+
+namespace {
+
+// What each row of the detail panel is called and captioned.
+struct DetailRow {
+  KEY caption;
+  const char* label;
+  const char* value;
+  const char* plus;  // nullptr: no bonus column
+};
+constexpr std::array<DetailRow, ScreenLayout::TankDetailPanel::RowCount> kDetailRows = {{
+    {KEY::LABEL_BULLETS, "LblBullets", "MaxBulletNumText", nullptr},
+    {KEY::LABEL_LOADTIME, "LblLoadTime", "LoadTimeText", nullptr},
+    {KEY::LABEL_HP, "LblHP", "MaxHPText", "PlusMaxHPText"},
+    {KEY::LABEL_PENETRATION, "LblPenetration", "PenetratingPowerText", "PlusPenetratingPowerText"},
+    {KEY::LABEL_DAMAGE, "LblDamage", "DamageText", "PlusDamageText"},
+    {KEY::LABEL_TURRET_TURNING, "LblTurretTurning", "TurretSpeedText", "PlusTurretSpeedText"},
+    {KEY::LABEL_FRONT_ARMOR, "LblFrontArmor", "FrontArmorText", "PlusFrontArmorText"},
+    {KEY::LABEL_SIDE_ARMOR, "LblSideArmor", "SideArmorText", "PlusSideArmorText"},
+    {KEY::LABEL_REAR_ARMOR, "LblRearArmor", "RearArmorText", "PlusRearArmorText"},
+    {KEY::LABEL_FORWARD_SPEED, "LblForwardSpeed", "FwSpeedText", "PlusFwSpeedText"},
+    {KEY::LABEL_BACK_SPEED, "LblBackSpeed", "BkSpeedText", "PlusBkSpeedText"},
+    {KEY::LABEL_BODY_TURNING, "LblBodyTurning", "PivotTurnSpeedText", "PlusPivotTurnSpeedText"},
+}};
+constexpr std::array<const char*, 3> kAngleNames = {"FrontAngleText", "SideAngleText", "RearAngleText"};
+
+// The card's geometry, from its top.
+constexpr float kDetailWidth = ScreenLayout::Width - 2 * ScreenLayout::Margin;
+constexpr float kDetailPadding = 24.0f;
+constexpr float kDetailPictureHeight = 170.0f;
+constexpr float kDetailNameHeight = 60.0f;
+constexpr float kDetailRowHeight = 50.0f;
+constexpr float kDetailNoteHeight = 50.0f;
+constexpr int kDetailNameFont = 40;
+constexpr int kDetailRowFont = 30;
+// Columns of the table: caption, value, bonus, armour angle.
+constexpr float kCaptionWidth = 270.0f;
+constexpr float kValueWidth = 130.0f;
+constexpr float kPlusWidth = 110.0f;
+constexpr float kAngleWidth = 100.0f;
+
+}  // namespace
+
+ScreenLayout::TankDetailPanel ScreenLayout::CreateTankDetailPanel(GameObject* canvas, std::function<void()> onClose,
+                                                                  const std::string& prefix) {
+  TankDetailPanel p;
+  engine::Image* cover =
+      UiFactory::CreateImage(canvas, "PanzerDetail", UiRect::Fill(), nullptr, Color(0.0f, 0.0f, 0.0f, 0.6f));
+  cover->GetGameObject()->AddComponent<engine::ModalDialog>();
+  p.root = cover->GetGameObject();
+  const float height = kDetailPadding + kDetailPictureHeight + kDetailNameHeight +
+                       static_cast<float>(TankDetailPanel::RowCount) * kDetailRowHeight + kDetailNoteHeight + 16.0f +
+                       ButtonHeight + kDetailPadding;
+  engine::Image* card =
+      UiFactory::CreateImage(cover->GetGameObject(), "Panel", UiRect::Centered(0, 0, kDetailWidth, height), nullptr,
+                             Color(0.2f, 0.22f, 0.17f, 1.0f));
+  Dress(card, "Panel");
+  GameObject* c = card->GetGameObject();
+  const float inner = kDetailWidth - 2 * kDetailPadding;
+  float top = kDetailPadding;
+
+  // The side view on the left, the top view on the right.
+  engine::Image* side = UiFactory::CreateImage(
+      c, "PanzerSideImage", UiRect::AnchoredAt({0, 1}, {kDetailPadding, -top}, {inner * 0.66f, kDetailPictureHeight}));
+  engine::Image* plan = UiFactory::CreateImage(
+      c, "PanzerTopImage", UiRect::AnchoredAt({1, 1}, {-kDetailPadding, -top}, {inner * 0.3f, kDetailPictureHeight}));
+  for (engine::Image* picture : {side, plan}) {
+    picture->preserveAspect = true;
+    picture->raycastTarget = false;
+    picture->color = Color::Clear();  // until the screen shows a tank (and sets it white)
+  }
+  p.side = side;
+  p.top = plan;
+  top += kDetailPictureHeight;
+
+  engine::Text* name =
+      CreateLabel(c, prefix + "PanzerNameText", UiRect::AnchoredAt({0.5f, 1}, {0, -top}, {inner, kDetailNameHeight}),
+                  "", kDetailNameFont);
+  name->resizeTextForBestFit = true;
+  name->resizeTextMaxSize = kDetailNameFont;
+  name->resizeTextMinSize = SmallFont;
+  p.name = name;
+  top += kDetailNameHeight;
+
+  int angle = 0;
+  for (std::size_t r = 0; r < kDetailRows.size(); ++r) {
+    const DetailRow& row = kDetailRows[r];
+    float x = kDetailPadding;
+    auto cell = [&](const std::string& objectName, float width, engine::TextAnchor anchor, Color color) {
+      engine::Text* t =
+          UiFactory::CreateText(c, objectName, UiRect::AnchoredAt({0, 1}, {x, -top}, {width, kDetailRowHeight}), "",
+                                kDetailRowFont, anchor, color);
+      t->resizeTextForBestFit = true;
+      t->resizeTextMaxSize = kDetailRowFont;
+      t->resizeTextMinSize = SmallFont - 4;
+      x += width;
+      return t;
+    };
+    engine::Text* caption = cell(prefix + row.label, kCaptionWidth, engine::TextAnchor::MiddleLeft, LightText);
+    caption->text = TextManager::Get(row.caption);
+    p.labels[r] = caption;
+    p.values[r] = cell(prefix + row.value, kValueWidth, engine::TextAnchor::MiddleRight, GoodText);
+    if (row.plus != nullptr) {
+      p.plus[r] = cell(prefix + row.plus, kPlusWidth, engine::TextAnchor::MiddleRight, BonusText);
+    } else {
+      x += kPlusWidth;
+    }
+    if (r >= TankDetailPanel::FrontArmor && r <= TankDetailPanel::RearArmor) {
+      p.angles[angle] = cell(prefix + kAngleNames[static_cast<std::size_t>(angle)], kAngleWidth,
+                             engine::TextAnchor::MiddleRight, LightText);
+      ++angle;
+    }
+    top += kDetailRowHeight;
+  }
+
+  p.note = CreateLabel(c, prefix + "PanzerPriceText",
+                       UiRect::AnchoredAt({0.5f, 1}, {0, -top}, {inner, kDetailNoteHeight}), "", BodyFont);
+  top += kDetailNoteHeight + 16.0f;
+
+  GameObject* footer =
+      UiFactory::CreateElement(c, "PanelFooter", UiRect::AnchoredAt({0.5f, 1}, {0, -top}, {inner, ButtonHeight}));
+  p.footer = footer;
+  p.close =
+      CreateButton(footer, "ExitButtonSub", UiRect::AnchoredAt({0, 0.5f}, {0, 0}, {BackButtonWidth, ButtonHeight}),
+                   std::move(onClose), TextManager::Get(KEY::BUTTON_BACK));
+  cover->GetGameObject()->SetActive(false);
+  return p;
 }
 
 // ---- the tank slot list ----
@@ -302,7 +442,7 @@ engine::ScrollRect* ScreenLayout::CreateTankSlotList(GameObject* parent, const s
     nameRect.anchorMin = {0, 1};
     nameRect.anchorMax = {1, 1};
     nameRect.pivot = {0, 1};
-    nameRect.position = {textLeft, -12};
+    nameRect.position = {textLeft, -10};
     nameRect.size = {-(textLeft + kSlotPadding + kCheckSize), 48};
     engine::Text* nameText =
         UiFactory::CreateText(s, "TextName" + n, nameRect, "", kSlotNameFont, engine::TextAnchor::MiddleLeft, DarkText);
@@ -310,7 +450,7 @@ engine::ScrollRect* ScreenLayout::CreateTankSlotList(GameObject* parent, const s
     nameText->resizeTextMaxSize = kSlotNameFont;
     nameText->resizeTextMinSize = SmallFont;
     UiRect specRect = nameRect;
-    specRect.position = {textLeft, -62};
+    specRect.position = {textLeft, -56};
     specRect.size = {-(textLeft + kSlotPadding), 40};
     engine::Text* spec =
         UiFactory::CreateText(s, "TextSpec" + n, specRect, "", kSlotSpecFont, engine::TextAnchor::MiddleLeft, SoftText);
@@ -319,7 +459,7 @@ engine::ScrollRect* ScreenLayout::CreateTankSlotList(GameObject* parent, const s
     spec->resizeTextMinSize = SmallFont - 4;
     if (options.price) {
       UiRect priceRect = specRect;
-      priceRect.position = {textLeft, -104};
+      priceRect.position = {textLeft, -98};
       UiFactory::CreateText(s, "TextPrice" + n, priceRect, "", kSlotPriceFont, engine::TextAnchor::MiddleRight,
                             DarkText);
     }

@@ -62,7 +62,7 @@ class ScreenLayout {
   static constexpr float LargeButtonHeight = 132.0f;
   static constexpr float LargeButtonGap = 28.0f;
   // Rows of the tank slot list.
-  static constexpr float SlotHeight = 156.0f;
+  static constexpr float SlotHeight = 148.0f;
   static constexpr float SlotGap = 12.0f;
 
   // ---- type sizes (no text on a screen is smaller than SmallFont) ----
@@ -159,9 +159,13 @@ class ScreenLayout {
 
   // The screen's message dialog: a dark panel, the message on "MessageText"
   // (white until a screen sets its colour) and OK (BUTTON_RESULT_OK) on
-  // "OKButton". Hidden until shown.
+  // "OKButton". Hidden until shown, with no text. Its message area is made
+  // tall enough for `longest` (the longest text the screen will show in it)
+  // at the dialog's full type size, and at least MessageLines lines; a
+  // longer text shrinks to fit.
   static engine::UiDialog CreateMessageDialog(engine::GameObject* canvas, const std::string& name,
-                                              std::function<void()> onOk);
+                                              std::function<void()> onOk, const std::string& longest = "");
+  static constexpr int MessageLines = 4;
 
   // A full-screen overlay that says LABEL_UPDATEMSG ("UpdateImage" with the
   // text "UpdateText") and takes every touch while it is shown: for screens
@@ -171,6 +175,54 @@ class ScreenLayout {
     engine::Handle<engine::Text> UpdateText;
   };
   static UpdatingOverlay CreateUpdatingOverlay(engine::GameObject* canvas);
+
+  // ---- the tank detail panel ----
+
+  // A tank's card over the screen (the owned-tank list, the shop, the sale,
+  // strengthening and evolution screens, the stage screen's enemy popup,
+  // the prize card): side and top view, name, the twelve statistics with
+  // their captions, the upgrade bonuses and the armour angles, and a footer
+  // with the close button on the left and room for the screen's own
+  // buttons on the right. The cover dims the screen and takes every touch
+  // under it; the panel is hidden until shown (root->SetActive(true)).
+  struct TankDetailPanel {
+    // The rows, in the order of their captions LABEL_BULLETS .. LABEL_BODY_TURNING.
+    enum Row {
+      Bullets,
+      LoadTime,
+      HP,
+      Penetration,
+      Damage,
+      TurretTurning,
+      FrontArmor,
+      SideArmor,
+      RearArmor,
+      ForwardSpeed,
+      BackSpeed,
+      BodyTurning,
+      RowCount
+    };
+    engine::ObjectHandle root;                      // "PanzerDetail"
+    engine::Handle<engine::Image> side, top;        // "PanzerSideImage", "PanzerTopImage"
+    engine::Handle<engine::Text> name;              // "PanzerNameText"
+    engine::Handle<engine::Text> labels[RowCount];  // "LblBullets" .. "LblBodyTurning", captioned
+    engine::Handle<engine::Text> values[RowCount];  // "MaxBulletNumText" .. "PivotTurnSpeedText"
+    // "PlusMaxHPText" .. "PlusPivotTurnSpeedText"; none for Bullets and LoadTime.
+    engine::Handle<engine::Text> plus[RowCount];
+    engine::Handle<engine::Text> angles[3];  // "FrontAngleText", "SideAngleText", "RearAngleText"
+    engine::Handle<engine::Text> note;       // a line under the table ("PanzerPriceText"), empty
+    engine::ObjectHandle footer;             // "PanelFooter": the buttons' row
+    engine::Handle<engine::Button> close;    // "ExitButtonSub": BUTTON_BACK, runs onClose
+  };
+  // The panel, its text objects named with `prefix` in front of the names
+  // above ("EnemyDetail" gives "EnemyDetailMaxHPText"; the root, pictures
+  // and footer keep their names). Values, bonuses and pictures are empty.
+  static TankDetailPanel CreateTankDetailPanel(engine::GameObject* canvas, std::function<void()> onClose,
+                                               const std::string& prefix = "");
+  // Bonus colours of the detail panel: yellow at the strengthening maximum,
+  // light cyan below it.
+  static const engine::Color BonusMaxText;
+  static const engine::Color BonusText;
 
   // ---- the tank slot list ----
 

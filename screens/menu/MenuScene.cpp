@@ -120,8 +120,10 @@ void MenuScene::Build() {
 
   BuildCountryChoice(canvas, screen);
 
+  const std::string hintText = TextManager::Get(KEY::TU_MENU_MSG1) + "\n" + TextManager::Get(KEY::TU_MENU_MSG2) + "\n" +
+                               TextManager::Get(KEY::TU_MENU_MSG3);
   engine::UiDialog hints = ScreenLayout::CreateMessageDialog(
-      canvas, "tuOKDialog", ScreenLayout::Call(screen, &DispMenuManager::tuDialogOKButton));
+      canvas, "tuOKDialog", ScreenLayout::Call(screen, &DispMenuManager::tuDialogOKButton), hintText);
   hints.message->GetGameObject()->SetName("tuMessageText");
   hints.ok->GetGameObject()->SetName("tuOKButton");
   screen->tuOKDialog = hints.root;
