@@ -259,6 +259,27 @@ ScreenLayout::UpdatingOverlay ScreenLayout::CreateUpdatingOverlay(GameObject* ca
   return overlay;
 }
 
+// ---- lists ----
+
+engine::ScrollRect* ScreenLayout::CreateScrollList(GameObject* parent, const std::string& name, const UiRect& rect,
+                                                   float rowHeight) {
+  engine::ScrollRect* list = UiFactory::CreateScrollView(parent, name, rect, 0);
+  auto* rows = list->GetContent()->GetGameObject()->AddComponent<engine::VerticalListLayout>();
+  rows->rowHeight = rowHeight;
+  rows->spacing = SlotGap;
+  rows->paddingTop = rows->paddingBottom = 4;
+  return list;
+}
+
+engine::Button* ScreenLayout::CreateListSlot(engine::ScrollRect* list, const std::string& name,
+                                             std::function<void()> onClick) {
+  GameObject* rows = list->GetContent()->GetGameObject();
+  engine::Button* slot = UiFactory::CreateButton(rows, name, UiRect{}, "", std::move(onClick), SkinSprite("Dialog"));
+  // Laid out at once, so that the row can be scrolled to before the frame ends.
+  if (auto* layout = rows->GetComponent<engine::VerticalListLayout>()) layout->Relayout();
+  return slot;
+}
+
 // ---- the tank detail panel ----
 
 namespace {
@@ -411,20 +432,14 @@ engine::ScrollRect* ScreenLayout::CreateTankSlotList(GameObject* parent, const s
 
 engine::ScrollRect* ScreenLayout::CreateTankSlotList(GameObject* parent, const std::string& name, const UiRect& rect,
                                                      std::function<void(int)> onSlot, const SlotListOptions& options) {
-  engine::ScrollRect* list = UiFactory::CreateScrollView(parent, name, rect, 0);
-  auto* rows = list->GetContent()->GetGameObject()->AddComponent<engine::VerticalListLayout>();
-  rows->rowHeight = SlotHeight;
-  rows->spacing = SlotGap;
-  rows->paddingTop = rows->paddingBottom = 4;
-  const engine::SpritePtr card = SkinSprite("Dialog");
+  engine::ScrollRect* list = CreateScrollList(parent, name, rect, SlotHeight);
   const engine::SpritePtr check = SkinSprite("CheckMark");
   const engine::SpritePtr lock = SkinSprite("LockMark");
   for (int k = 1; k <= options.slots; ++k) {
     const std::string n = options.numberedChildren ? std::to_string(k) : "";
     std::function<void()> click;
     if (onSlot) click = [onSlot, k] { onSlot(k); };
-    engine::Button* slot =
-        UiFactory::CreateButton(rows->GetGameObject(), SlotButtonName(k), UiRect{}, "", std::move(click), card);
+    engine::Button* slot = CreateListSlot(list, SlotButtonName(k), std::move(click));
     slot->SetEnabled(false);  // until the screen fills the slot
     GameObject* s = slot->GetGameObject();
     float textLeft = kSlotPadding + kSlotPictureWidth + kSlotPadding;
@@ -476,7 +491,6 @@ engine::ScrollRect* ScreenLayout::CreateTankSlotList(GameObject* parent, const s
       mark->GetGameObject()->SetActive(false);
     }
   }
-  rows->Relayout();
   return list;
 }
 

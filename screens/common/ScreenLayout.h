@@ -176,6 +176,19 @@ class ScreenLayout {
   };
   static UpdatingOverlay CreateUpdatingOverlay(engine::GameObject* canvas);
 
+  // ---- lists ----
+
+  // A scrolling list inside `rect` whose rows are stacked from the top,
+  // rowHeight tall and SlotGap apart (a VerticalListLayout on the list's
+  // content: every child made under `list->GetContent()->GetGameObject()` is
+  // a row). Lists longer than their window scroll by dragging or the wheel.
+  static engine::ScrollRect* CreateScrollList(engine::GameObject* parent, const std::string& name,
+                                              const engine::UiRect& rect, float rowHeight);
+  // A row of a list: a cream card button named `name` (dark texts read on
+  // it: DarkText, SoftText) that runs onClick; the row's contents go under it.
+  static engine::Button* CreateListSlot(engine::ScrollRect* list, const std::string& name,
+                                        std::function<void()> onClick);
+
   // ---- the tank detail panel ----
 
   // A tank's card over the screen (the owned-tank list, the shop, the sale,
