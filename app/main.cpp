@@ -8,6 +8,7 @@
 #include "engine/host/HostBootScene.h"
 #include "engine/host/HostOptions.h"
 #include "engine/system/App.h"
+#include "screens/common/ScreenScenes.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -27,6 +28,11 @@ int main(int argc, char** argv) {
   if (options->dataDir.empty() && !options->headless) options->dataDir = engine::App::DataDir();
 
   engine::HostBootScene::Register();
+  ScreenScenes::RegisterScreenScenes();
+  // The game starts at its title; a run started at another screen gets the
+  // profile, texts and catalogue that the title and the menu would have made.
+  if (options->scene.empty()) options->scene = ScreenScenes::FirstScene();
   engine::Host host(*options);
+  ScreenScenes::PrepareDirectStart(options->scene);
   return host.Run();
 }

@@ -46,8 +46,10 @@ TEST_F(PlatformProgram, ScriptExitCodeTellsPassFromFail) {
   folder.Write("pass.txt", "expect-scene Boot\nexpect-text TitleText \"Tanks\"\n");
   folder.Write("fail.txt", "expect-scene Boot\n# the name is wrong on purpose\nexpect-text TitleText \"Panzer\"\n");
   std::string errors;
-  EXPECT_EQ(RunProgram("--headless --script '" + folder.File("pass.txt") + "'", folder, errors), 0) << errors;
-  EXPECT_EQ(RunProgram("--headless --script '" + folder.File("fail.txt") + "'", folder, errors), 1);
+  // On the engine's own boot scene, which stays the same whatever the game's title shows.
+  EXPECT_EQ(RunProgram("--headless --scene Boot --script '" + folder.File("pass.txt") + "'", folder, errors), 0)
+      << errors;
+  EXPECT_EQ(RunProgram("--headless --scene Boot --script '" + folder.File("fail.txt") + "'", folder, errors), 1);
   EXPECT_NE(errors.find("line 3: expect-text TitleText \"Panzer\": found \"Tanks\""), std::string::npos) << errors;
 }
 
