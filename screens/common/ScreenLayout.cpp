@@ -217,10 +217,7 @@ engine::Button* ScreenLayout::CreateLargeButton(GameObject* parent, const std::s
                                                 std::function<void()> onClick, const std::string& label, bool red) {
   engine::Button* button =
       CreateButton(parent, name, FromTop(top, LargeButtonWidth, LargeButtonHeight), std::move(onClick), label);
-  if (red) {
-    if (engine::SpritePtr sprite = SkinSprite("ButtonRed"))
-      button->GetGameObject()->GetComponent<engine::Image>()->sprite = sprite;
-  }
+  if (red) DressAsMain(button);
   StyleCaption(ChildText(button->GetGameObject()), LargeButtonFont, UiFactory::GetSkin().buttonTextColor);
   return button;
 }
@@ -229,6 +226,24 @@ engine::Button* ScreenLayout::CreateBackButton(GameObject* canvas, std::function
                                                const std::string& name) {
   return CreateButton(canvas, name, UiRect::AnchoredAt({0, 0}, {Margin, BottomRowY}, {BackButtonWidth, ButtonHeight}),
                       std::move(onClick), TextManager::Get(TextManager::KEY::BUTTON_BACK));
+}
+
+void ScreenLayout::DressAsMain(engine::Button* button) {
+  if (button == nullptr) return;
+  if (engine::SpritePtr sprite = SkinSprite("ButtonRed"))
+    button->GetGameObject()->GetComponent<engine::Image>()->sprite = sprite;
+}
+
+engine::Image* ScreenLayout::CreatePanel(GameObject* parent, const std::string& name, const UiRect& rect) {
+  engine::Image* panel = UiFactory::CreateImage(parent, name, rect, nullptr, Color(0.25f, 0.27f, 0.2f, 1.0f));
+  Dress(panel, "Panel");
+  panel->raycastTarget = false;
+  return panel;
+}
+
+engine::Button* ScreenLayout::CreateCardButton(GameObject* parent, const std::string& name, const UiRect& rect,
+                                               std::function<void()> onClick) {
+  return UiFactory::CreateButton(parent, name, rect, "", std::move(onClick), SkinSprite("Dialog"));
 }
 
 engine::Text* ScreenLayout::CreateLabel(GameObject* parent, const std::string& name, const UiRect& rect,

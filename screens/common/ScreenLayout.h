@@ -152,6 +152,16 @@ class ScreenLayout {
   // The back button, bottom left: caption BUTTON_BACK.
   static engine::Button* CreateBackButton(engine::GameObject* canvas, std::function<void()> onClick,
                                           const std::string& name = "ButtonBack");
+  // Dresses a button as the screen's main action (red, as the main menu's
+  // battle button): the Go buttons.
+  static void DressAsMain(engine::Button* button);
+  // A dark panel of the skin (the heading's look) at `rect`, to group a
+  // screen's texts on; nothing on it takes touches but its own controls.
+  static engine::Image* CreatePanel(engine::GameObject* parent, const std::string& name, const engine::UiRect& rect);
+  // A cream card button at `rect`, as a list row looks (dark texts and tank
+  // pictures read on it), running onClick; its contents go under it.
+  static engine::Button* CreateCardButton(engine::GameObject* parent, const std::string& name,
+                                          const engine::UiRect& rect, std::function<void()> onClick);
   // A label on the dark screen (cream, BodyFont unless said).
   static engine::Text* CreateLabel(engine::GameObject* parent, const std::string& name, const engine::UiRect& rect,
                                    const std::string& text = "", int fontSize = BodyFont,

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "data/StageData.h"
+#include "engine/base/Color.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "screens/common/ScreenLayout.h"
+
+// The parts the two command screens (the squad's five slots, the
+// battlefield's one tank) share: the screen body, the squad slot cards and
+// the owned-tank picker that is moved over the body when a slot is tapped.
+//
+// The body covers the screen under the heading down to the banner band;
+// the picker is as large, opaque, and parked off the canvas to the right
+// until a screen moves it onto the body's local position. It holds the 30
+// rows of ScreenLayout's tank slot list ("PanzerButton01" ..), its close
+// button "MenuExitButton" and the owned count "TroopsetUnitNumText" in its
+// bottom row, so that while it is open it covers the slots and the
+// screen's own bottom row.
+class CommandLayout {
+ public:
+  CommandLayout() = delete;
+
+  // Top of the body, down from the canvas's top: under the heading.
+  static constexpr float BodyTop = ScreenLayout::HeadingTop + ScreenLayout::HeadingHeight + 12.0f;
+  // Slot cards.
+  static constexpr float SlotHeight = 140.0f;
+  static constexpr float SlotGap = 12.0f;
+
+  // Colours of the slot cards, the spec line and the Go caption: a card
+  // and spec line of a tank within the stage's weight limit (and after
+  // Clear), of one over it, and the Go caption while Go is usable and not.
+  static const engine::Color WithinLimit;
+  static const engine::Color OverLimit;
+  static const engine::Color SpecWithin;
+  static const engine::Color SpecOver;
+  static const engine::Color CommitUsable;
+  static const engine::Color CommitDisabled;
+
+  // Whether a tank of this weight is over the stage's limit: 46 t and more
+  // for the 46-tonne limit, more than 50 t for the 50-tonne one; never
+  // without a weight limit.
+  static bool IsOverweight(StageData::LimitCode limit, float weight);
+  // Whether the stage has a weight limit that the screens test.
+  static bool HasWeightLimit(StageData::LimitCode limit);
+
+  // The clear body image "PanelBody".
+  static engine::Image* CreateBody(engine::GameObject* canvas);
+
+  struct Slot {
+    engine::Handle<engine::Button> button;  // the card, "Panzer<n>Button"
+    engine::Handle<engine::Image> image;    // "PanzerImage<n>"
+    engine::Handle<engine::Text> name;      // "NameText<n>"
+    engine::Handle<engine::Text> spec;      // "SpecText<n>"
+    engine::Handle<engine::Text> none;      // "NoneText<n>", the empty slot's label
+  };
+  // Squad slot card n (1-based) with its top `top` pixels down from the
+  // canvas's top: the slot's number, the tank's side view, its name over
+  // its spec line, or the empty label. `commander` marks the slot of the
+  // player's own tank.
+  static Slot CreateSlot(engine::GameObject* canvas, int n, float top, bool commander, std::function<void()> onClick);
+
+  struct Picker {
+    engine::Handle<engine::Image> panel;  // "PanelSelectPanzer"
+    engine::Handle<engine::Text> count;   // "TroopsetUnitNumText"
+  };
+  // The picker: row k runs onRow(k), the close button onClose.
+  static Picker CreatePicker(engine::GameObject* canvas, std::function<void(int)> onRow, std::function<void()> onClose);
+  // Fills the picker's rows with the current country's owned tanks, as
+  // every command screen shows them: row r holds owned-list index r - 1
+  // (its short name in black, its spec line, its side view from `sides`,
+  // the check mark when checked(r - 1), its button switched on). Rows
+  // beyond the owned list hold nothing and are taken out of the list; a
+  // tank without a catalogue row leaves its row unusable (logged with
+  // `who`). The owned count goes to `count` as "7 / 30".
+  static void FillPicker(const std::vector<engine::SpritePtr>& sides, const std::function<bool(int)>& checked,
+                         engine::Text* count, const std::string& who);
+  // The picker's parked offset from the body, off the canvas.
+  static constexpr float ParkedOffset = 2 * ScreenLayout::Width;
+};
