@@ -24,7 +24,10 @@ class ScreenScenes {
   // Prepares a run that starts at `scene` instead of the title: loads the
   // profile and the texts of its language as the title does, then builds
   // the tank catalogue of the current country as the main menu does and
-  // the stage list of the current mode as the stage screen does. Nothing
+  // the stage list of the current mode as the stage screen does. A
+  // command screen with nothing handed over gets what the stage screen's
+  // Go hands it for the first campaign stage (the battlefield command
+  // screen: the first battlefield). Nothing
   // is done for the title itself (it loads them on its own start). A
   // failure of a step is logged and the others still run.
   static void PrepareDirectStart(const std::string& scene);
