@@ -12,7 +12,6 @@
 #include "engine/base/Log.h"
 #include "engine/render/SpriteSheet.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/RectTransform.h"
 #include "screens/common/CommandLayout.h"
 #include "screens/common/PanzerPictures.h"
 #include "screens/common/ScreenLayout.h"
@@ -161,13 +160,7 @@ void DispCampaignCommandManager::PanzerSelect(int num) {
   PlaySe(SeClick);
   if (num < 1 || num > Slots) return;
   selectPanzerBtn = num - 1;
-  engine::Image* picker = PanelSelectPanzer.Get();
-  engine::Image* body = PanelBody.Get();
-  if (picker != nullptr && body != nullptr) {
-    auto* rt = picker->GetComponent<engine::RectTransform>();
-    posSv = rt->GetLocalPosition();
-    rt->SetLocalPosition(body->GetComponent<engine::RectTransform>()->GetLocalPosition());
-  }
+  if (PanelSelectPanzer && PanelBody) posSv = CommandLayout::Open(PanelSelectPanzer.Get(), PanelBody.Get());
   CommandLayout::FillPicker(
       spritesSide, [this](int index) { return isCommandListGermanyLocal(index); }, TroopsetUnitNumText.Get(),
       "DispCampaignCommandManager");
@@ -190,10 +183,7 @@ void DispCampaignCommandManager::SelectFunc(int num) {
   DspSelectButton();
 }
 
-void DispCampaignCommandManager::ClosePicker() {
-  if (engine::Image* picker = PanelSelectPanzer.Get())
-    picker->GetComponent<engine::RectTransform>()->SetLocalPosition(posSv);
-}
+void DispCampaignCommandManager::ClosePicker() { CommandLayout::Close(PanelSelectPanzer.Get(), posSv); }
 
 void DispCampaignCommandManager::MenuExitButton() {
   PlaySe(SeClick);

@@ -12,7 +12,6 @@
 #include "engine/base/Log.h"
 #include "engine/render/SpriteSheet.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/RectTransform.h"
 #include "screens/common/CommandLayout.h"
 #include "screens/common/PanzerPictures.h"
 #include "screens/common/ScreenLayout.h"
@@ -183,13 +182,7 @@ bool DispCampaignCommandManagerBf::isCommandListGermanyLocal(int num) const { re
 void DispCampaignCommandManagerBf::PanzerSelect(int num) {
   PlaySe(SeClick);
   selectPanzerBtn = num - 1;
-  engine::Image* picker = PanelSelectPanzer.Get();
-  engine::Image* body = PanelBody.Get();
-  if (picker != nullptr && body != nullptr) {
-    auto* rt = picker->GetComponent<engine::RectTransform>();
-    posSv = rt->GetLocalPosition();
-    rt->SetLocalPosition(body->GetComponent<engine::RectTransform>()->GetLocalPosition());
-  }
+  if (PanelSelectPanzer && PanelBody) posSv = CommandLayout::Open(PanelSelectPanzer.Get(), PanelBody.Get());
   CommandLayout::FillPicker(
       spritesSide, [this](int index) { return isCommandListGermanyLocal(index); }, TroopsetUnitNumText.Get(),
       "DispCampaignCommandManagerBf");
@@ -204,10 +197,7 @@ void DispCampaignCommandManagerBf::SelectFunc(int num) {
   DspSelectButton();
 }
 
-void DispCampaignCommandManagerBf::ClosePicker() {
-  if (engine::Image* picker = PanelSelectPanzer.Get())
-    picker->GetComponent<engine::RectTransform>()->SetLocalPosition(posSv);
-}
+void DispCampaignCommandManagerBf::ClosePicker() { CommandLayout::Close(PanelSelectPanzer.Get(), posSv); }
 
 void DispCampaignCommandManagerBf::MenuExitButton() {
   PlaySe(SeClick);

@@ -139,7 +139,23 @@ CommandLayout::Picker CommandLayout::CreatePicker(engine::GameObject* canvas, st
   picker.count = S::CreateLabel(p, "TroopsetUnitNumText",
                                 UiRect::AnchoredAt({1, 0}, {-S::Margin, rowBottom}, {300, S::ButtonHeight}), "",
                                 S::BodyFont, engine::TextAnchor::MiddleRight);
+  p->SetActive(false);
   return picker;
+}
+
+engine::Vector2 CommandLayout::Open(engine::Image* picker, engine::Image* body) {
+  if (picker == nullptr || body == nullptr) return {};
+  auto* rt = picker->GetComponent<engine::RectTransform>();
+  const engine::Vector2 parked = rt->GetLocalPosition();
+  picker->GetGameObject()->SetActive(true);
+  rt->SetLocalPosition(body->GetComponent<engine::RectTransform>()->GetLocalPosition());
+  return parked;
+}
+
+void CommandLayout::Close(engine::Image* picker, engine::Vector2 parked) {
+  if (picker == nullptr) return;
+  picker->GetComponent<engine::RectTransform>()->SetLocalPosition(parked);
+  picker->GetGameObject()->SetActive(false);
 }
 
 void CommandLayout::FillPicker(const std::vector<engine::SpritePtr>& sides, const std::function<bool(int)>& checked,

@@ -6,6 +6,7 @@
 
 #include "data/StageData.h"
 #include "engine/base/Color.h"
+#include "engine/base/Vector2.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
@@ -19,8 +20,9 @@
 // the owned-tank picker that is moved over the body when a slot is tapped.
 //
 // The body covers the screen under the heading down to the banner band;
-// the picker is as large, opaque, and parked off the canvas to the right
-// until a screen moves it onto the body's local position. It holds the 30
+// the picker is as large, opaque, and parked off the canvas to the right,
+// switched off, until a screen opens it (Open: switched on and moved onto
+// the body's local position). It holds the 30
 // rows of ScreenLayout's tank slot list ("PanzerButton01" ..), its close
 // button "MenuExitButton" and the owned count "TroopsetUnitNumText" in its
 // bottom row, so that while it is open it covers the slots and the
@@ -74,6 +76,10 @@ class CommandLayout {
   };
   // The picker: row k runs onRow(k), the close button onClose.
   static Picker CreatePicker(engine::GameObject* canvas, std::function<void(int)> onRow, std::function<void()> onClose);
+  // Opens the picker over the body; returns the parked local position it
+  // came from. Close puts it back there and switches it off.
+  static engine::Vector2 Open(engine::Image* picker, engine::Image* body);
+  static void Close(engine::Image* picker, engine::Vector2 parked);
   // Fills the picker's rows with the current country's owned tanks, as
   // every command screen shows them: row r holds owned-list index r - 1
   // (its short name in black, its spec line, its side view from `sides`,
