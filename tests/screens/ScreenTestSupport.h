@@ -21,6 +21,7 @@
 #include "data/StageDataManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/host/Host.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "screens/common/ScreenScenes.h"
 
@@ -66,6 +67,12 @@ class ScreenTest : public ::testing::Test {
     ScreenScenes::PrepareDirectStart(scene);
     ASSERT_TRUE(host->StartScene(scene));
     host->StepFrame();
+  }
+
+  // Registers an empty scene under a name no screen of this test has (a
+  // screen not built here, a battle), so that a screen can open it.
+  static void StandIn(const std::string& scene) {
+    engine::SceneManager::RegisterScene(scene, [] { engine::GameObject::Create("StandIn"); });
   }
 
   // How often a clip has been started since the last ClearPlayed.

@@ -1,0 +1,215 @@
+// The playing loop end to end, by touches as a player makes them: the
+// first start, the country, the campaign's first stage, the squad, a
+// battle, the result, the next stage unlocked, and the same progress after
+// a restart with the saved profile; an event stage and a battlefield too.
+//
+// The battle is a stand-in here that ends as the real one does: it writes
+// the outcome into InheritData and loads the prize or result scene.
+
+#include <memory>
+#include <string>
+
+#include "engine/base/NumberFormat.h"
+#include "engine/base/Time.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "screens/campaign/CampaignScene.h"
+#include "screens/command/CampaignCommandScene.h"
+#include "screens/commandbf/CampaignCommandBfScene.h"
+#include "screens/result/CampaignResultScene.h"
+#include "screens/result/DispCampaignResult.h"
+#include "tests/engine/PlatformTestFolder.h"
+#include "tests/screens/ScreenTestSupport.h"
+
+namespace {
+
+using KEY = TextManager::KEY;
+
+// What the stand-in battle hands over when it ends.
+struct BattleOutcome {
+  bool won = true;
+  int kills = 0;
+  int killPoints = 0;
+  int seconds = 0;
+};
+BattleOutcome nextOutcome;
+
+// A battle that ends half a second after it starts, as it was told to.
+class StandInBattle : public engine::Component {
+ protected:
+  void Start() override {
+    InheritData::GameClear = false;
+    InheritData::DefeatCnt = 0;
+    InheritData::DefeatPoint = 0;
+    InheritData::ClearTime = 0;
+  }
+  void Update() override {
+    if (done || engine::Time::time() - started < 0.5f) return;
+    done = true;
+    InheritData::GameClear = nextOutcome.won;
+    InheritData::DefeatCnt = nextOutcome.kills;
+    InheritData::DefeatPoint = nextOutcome.killPoints;
+    InheritData::ClearTime = nextOutcome.won ? nextOutcome.seconds : 0;
+    engine::SceneManager::LoadScene(InheritData::Prize && InheritData::GameClear ? "S0102Sub_CampaignPrize"
+                                                                                 : CampaignResultScene::Name);
+  }
+  void Awake() override { started = engine::Time::time(); }
+  std::string KindName() const override { return "StandInBattle"; }
+
+ private:
+  float started = 0.0f;
+  bool done = false;
+};
+
+void RegisterBattle(const std::string& scene) {
+  engine::SceneManager::RegisterScene(scene,
+                                      [] { engine::GameObject::Create("GameManager")->AddComponent<StandInBattle>(); });
+}
+
+class LoopTest : public screens_test::ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    folder = std::make_unique<platform_test::TestFolder>();
+    Restart();
+  }
+  void TearDown() override {
+    ScreenTest::TearDown();
+    folder.reset();
+  }
+  // Starts the program again over the same data folder.
+  void Restart() {
+    host.reset();
+    engine::HostOptions options;
+    options.headless = true;
+    options.dataDir = folder->str();
+    host = std::make_unique<engine::Host>(options);
+    ResetGame();
+    engine::SceneManager::ClearRegistry();
+    ScreenScenes::RegisterScreenScenes();
+    for (const char* battle : {"Stage001", "Stage002", "EventStage001", "Battlefield004"}) RegisterBattle(battle);
+    ASSERT_TRUE(host->StartScene(ScreenScenes::FirstScene()));
+    host->StepFrames(2);
+  }
+  void Tap(const std::string& name, float seconds = 0.0f) {
+    ASSERT_TRUE(host->ScrollIntoView(name)) << name;
+    ASSERT_TRUE(host->Click(name)) << name;
+    if (seconds > 0) host->RunSeconds(seconds);
+  }
+  void ExpectScene(const std::string& scene) { ASSERT_EQ(host->ActiveScene(), scene); }
+  // From the title to the stage screen of the campaign.
+  void ToCampaign() {
+    Tap("StartButton", 1.5f);
+    ExpectScene("S01_Menu");
+    Tap("ButtonMenuBattle", 0.5f);
+    Tap("ButtonMenuCampaign", 0.5f);
+    ExpectScene(CampaignScene::Name);
+    host->RunSeconds(0.6f);
+  }
+  // From the stage screen through the squad into the battle and its result, then OK.
+  void FightShownStage() {
+    Tap("GoButton", 0.5f);
+    ExpectScene(CampaignCommandScene::Name);
+    Tap("CommitButton");
+    if (host->IsActive("TopicDialog") == true) Tap("TopicOKButton");
+    host->RunSeconds(1.2f);  // the slow fade into the battle
+    host->RunSeconds(1.0f);  // the battle
+    ExpectScene(CampaignResultScene::Name);
+    host->RunSeconds(DispCampaignResult::OkDelay + 0.1f);
+    Tap("OKButtonObj", 0.5f);
+    ExpectScene(CampaignScene::Name);
+    host->RunSeconds(0.6f);
+  }
+  std::string StageOption(int n) { return TextManager::Get(KEY::OPTION_STAGE) + " " + std::to_string(n); }
+
+  std::unique_ptr<platform_test::TestFolder> folder;
+};
+
+TEST_F(LoopTest, ANewPlayerWinsTheFirstStageAndFindsTheSecondUnlockedAfterARestart) {
+  Tap("StartButton", 1.5f);
+  ExpectScene("S01_Menu");
+  Tap("GermanyButton", 0.5f);
+  Tap("tuOKButton");
+  Tap("OKButton");
+  Tap("ButtonMenuBattle", 0.5f);
+  Tap("ButtonMenuCampaign", 1.1f);
+  ExpectScene(CampaignScene::Name);
+  EXPECT_EQ(host->GetText("dropdown"), StageOption(1));
+  const int reward = StageDataManager::GetClearReward(1);
+
+  nextOutcome = {true, 3, 300, 0};
+  FightShownStage();
+  const int points = 10000 + 4 * (reward + 300);
+  EXPECT_EQ(host->GetText("dropdown"), StageOption(2));
+  EXPECT_EQ(host->GetText("TextDataPoint"), engine::NumberFormat::Grouped(points));
+  EXPECT_EQ(host->GetText("TextDataTecLvl"), "11");
+  EXPECT_EQ(host->GetPref("ClearStageGermany"), 1);
+  EXPECT_EQ(host->GetPref("TechnologyLevelGermany"), 11);
+  EXPECT_EQ(host->GetPref("PointGermanySv"), points);
+  EXPECT_EQ(host->GetPref("CmdListGermany1"), 0);
+
+  Restart();
+  ToCampaign();
+  EXPECT_EQ(host->GetText("dropdown"), StageOption(2));
+  EXPECT_EQ(host->GetText("TextDataPoint"), engine::NumberFormat::Grouped(points));
+  EXPECT_EQ(host->GetSpriteName("PanelCountryImage"), "flags_Germany");
+  // Lost this time: the points for the kills only, and the stage stays.
+  nextOutcome = {false, 1, 100, 0};
+  FightShownStage();
+  EXPECT_EQ(host->GetText("dropdown"), StageOption(2));
+  EXPECT_EQ(host->GetPref("PointGermanySv"), points + 400);
+  EXPECT_EQ(host->GetPref("ClearStageGermany"), 1);
+}
+
+// The profiles below are stored while the title shows: the main menu reads the profile again.
+TEST_F(LoopTest, AnOpenEventStageIsWonAndTheEventMovesOn) {
+  host->SetPref("SelectCountry", 1);
+  host->SetPref("UseCountryType", 1);
+  host->SetPref("TutorialLevel", 5);
+  host->SetPref("TechnologyLevelUK", 70);
+  Tap("StartButton", 1.5f);
+  Tap("ButtonMenuBattle", 0.5f);
+  Tap("ButtonMenuEvent", 0.5f);
+  Tap("ButtonEvent1", 1.1f);
+  ExpectScene(CampaignScene::Name);
+  EXPECT_EQ(host->GetText("InformationCampaign"),
+            TextManager::Get(KEY::INFORMATION_EVENT_SUB) + TextManager::Get(KEY::BUTTON_EVENT_UK_1));
+  EXPECT_EQ(host->GetText("FinalStageText"), TextManager::Get(KEY::LABEL_EVENT1_STAGE1));
+  nextOutcome = {true, 6, 1500, 0};
+  FightShownStage();
+  EXPECT_EQ(host->GetPref("ClearStageEventUK1"), 1);
+  // Events do not raise the technology level.
+  EXPECT_EQ(host->GetPref("TechnologyLevelUK"), 70);
+  EXPECT_EQ(host->GetPref("PointUKSv"), 10000 + 4 * (1500 + 1500));
+  EXPECT_EQ(host->GetText("dropdown"), StageOption(2));
+  EXPECT_EQ(host->GetText("FinalStageText"), TextManager::Get(KEY::LABEL_EVENT1_STAGE2));
+}
+
+TEST_F(LoopTest, ABattlefieldWonShowsItsBestTimeAfterwards) {
+  host->SetPref("SelectCountry", 1);
+  host->SetPref("UseCountryType", 3);
+  host->SetPref("TutorialLevel", 5);
+  host->SetPref("HideTipsControl2", 1);
+  Tap("StartButton", 1.5f);
+  Tap("ButtonMenuBattle", 0.5f);
+  Tap("ButtonMenuBattlefield", 0.5f);
+  Tap("ButtonBattlefield4", 1.1f);
+  ExpectScene(CampaignScene::Name);
+  EXPECT_EQ(host->GetText("PlayTimeText"), "--:--");
+  Tap("GoButton", 0.5f);
+  ExpectScene(CampaignCommandBfScene::Name);
+  Tap("Panzer1Button");
+  Tap("PanzerButton01");
+  nextOutcome = {true, 12, 2400, 333};
+  Tap("CommitButton", 2.2f);
+  ExpectScene(CampaignResultScene::Name);
+  EXPECT_EQ(host->GetText("ClearTimeText"), "05:33");
+  host->RunSeconds(DispCampaignResult::OkDelay + 0.1f);
+  Tap("OKButtonObj", 1.1f);
+  ExpectScene(CampaignScene::Name);
+  EXPECT_EQ(host->GetText("PlayTimeText"), "05:33");
+  EXPECT_EQ(host->GetPref("BestTime4USA"), 333);
+  EXPECT_EQ(InheritData::StageNumber, 4);
+}
+
+}  // namespace
