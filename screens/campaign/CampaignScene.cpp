@@ -30,16 +30,16 @@ constexpr float kChooserTop = 336.0f;
 constexpr float kChooserHeight = 96.0f;
 constexpr float kChooserWidth = 420.0f;
 constexpr float kConditionsTop = 448.0f;
-constexpr float kConditionsHeight = 352.0f;
-constexpr float kPrizeTop = 808.0f;
+constexpr float kConditionsHeight = 332.0f;
+constexpr float kPrizeTop = 788.0f;
 constexpr float kPrizeHeight = 48.0f;
-constexpr float kPanelsTop = 864.0f;
+constexpr float kPanelsTop = 844.0f;
 constexpr float kPanelsHeight = S::Height - S::ContentBottom - kPanelsTop;
 // The map/enemy switch, right of the panels.
 constexpr float kSwitchSize = 132.0f;
 constexpr float kPanelsWidth = kInner - kSwitchSize - 12.0f;
 // The enemy cards of a page, side by side, and the page button under them.
-constexpr float kEnemyCardHeight = 176.0f;
+constexpr float kEnemyCardHeight = 168.0f;
 constexpr float kEnemyCardGap = 12.0f;
 constexpr float kEnemyCardWidth = (kPanelsWidth - 2 * kEnemyCardGap) / 3;
 constexpr float kPageButtonWidth = 300.0f;
@@ -84,7 +84,7 @@ void BuildConditions(GameObject* canvas, DispCampaignManager* screen) {
                                     engine::TextAnchor::UpperLeft);
   screen->LoseText = Label(panel, "LoseText", S::FromTopLeft(pad, 150, width, 44), kCaptionFont,
                            engine::TextAnchor::MiddleLeft, kLoseColor);
-  screen->LoseConditionsText = Label(panel, "LoseConditionsText", S::FromTopLeft(pad, 196, width, 148), kConditionsFont,
+  screen->LoseConditionsText = Label(panel, "LoseConditionsText", S::FromTopLeft(pad, 196, width, 128), kConditionsFont,
                                      engine::TextAnchor::UpperLeft);
 }
 
@@ -120,7 +120,7 @@ void BuildPanels(GameObject* canvas, DispCampaignManager* screen) {
     screen->*images[i] = Picture(card->GetGameObject(), "EnemyImage" + n, 10);
   }
   engine::Button* next =
-      S::CreateButton(enemies, "NextButton", UiRect::AnchoredAt({0.5f, 0}, {0, 0}, {kPageButtonWidth, S::ButtonHeight}),
+      S::CreateButton(enemies, "NextButton", S::FromTop(kEnemyCardHeight + 16, kPageButtonWidth, S::ButtonHeight),
                       S::Call(screen, &DispCampaignManager::NextButtonProc));
   screen->NextButton = next;
   screen->ButtonNext = next;
@@ -224,6 +224,8 @@ void CampaignScene::Build() {
   // Thumb-sized rows in the opened list.
   chooser->itemHeight = S::ButtonHeight - 16;
   chooser->itemFontSize = S::BodyFont;
+  // The opened list ends above the banner band.
+  chooser->maxVisibleItems = 9;
   if (engine::Text* caption = chooser->GetCaptionText()) {
     caption->fontSize = S::ButtonFont;
     caption->resizeTextMaxSize = S::ButtonFont;

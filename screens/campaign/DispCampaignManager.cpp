@@ -303,9 +303,12 @@ void DispCampaignManager::DispImage() {
   for (int j = 0; j < EnemiesPerPage; ++j) {
     const int number = first + j < EnemySlots ? DetailPzNum[first + j] : StageData::NoPanzer;
     const bool empty = number == StageData::NoPanzer;
-    // An empty slot shows nothing there, and nothing to tap.
+    // An empty slot shows nothing there, not even its card, and nothing to tap.
     Enable(images[j], !empty);
     Enable(buttons[j], !empty);
+    if (engine::Button* button = buttons[j].Get()) {
+      if (auto* card = button->GetGameObject()->GetComponent<engine::Image>()) card->SetEnabled(!empty);
+    }
     if (empty) continue;
     const std::string name = PanzerPictures::SideName(number, sPlus);
     if (!ShowPicture(images[j].Get(), spritesEnemy, name)) Log("DispImage: no picture \"" + name + "\"");

@@ -123,6 +123,9 @@ void DispCampaignCommandManagerBf::DspFriendData() {
     const bool empty = number == StageData::NoPanzer;
     Show(images[j], !empty);
     Show(buttons[j], !empty);
+    if (engine::Button* button = buttons[j].Get()) {
+      if (auto* card = button->GetGameObject()->GetComponent<engine::Image>()) card->SetEnabled(!empty);
+    }
     if (!empty) ShowPicture(images[j].Get(), spritesFriend, PanzerPictures::SideName(number, subStr));
   }
 }
