@@ -172,8 +172,9 @@ void DispCampaignManager::FillDropdown() {
     const int cleared = UserStaticData::GetClearStage();
     const int stages = StageDataManager::GetClearStageMax();
     // The newest unlocked stage: the next after the cleared ones, or the
-    // last when all are cleared.
-    const int top = cleared < stages ? cleared + 1 : cleared;
+    // last when all are cleared (also for a damaged count beyond the list,
+    // which would offer stages that do not exist).
+    const int top = cleared < stages ? cleared + 1 : stages;
     std::vector<std::string> options;
     int k = 0;
     for (int n = top; n >= 1; --n, ++k) {

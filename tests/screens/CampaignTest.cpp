@@ -109,7 +109,12 @@ TEST_F(CampaignTest, TheNewestUnlockedStageComesFirstAndTheLastStaysTopWhenAllAr
     int cleared;
     int top;
     bool finalStage;
-  } cases[] = {{0, 1, false}, {12, 13, false}, {234, 235, true}, {235, 235, true}};
+  } cases[] = {{0, 1, false},
+               {12, 13, false},
+               {234, 235, true},
+               {235, 235, true},
+               // A damaged count beyond the list offers the stages there are.
+               {300, 235, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.cleared);
     TearDown();
