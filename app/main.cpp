@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/scenes/BattleScenes.h"
 #include "engine/host/Host.h"
 #include "engine/host/HostBootScene.h"
 #include "engine/host/HostOptions.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
   if (options->dataDir.empty() && !options->headless) options->dataDir = engine::App::DataDir();
 
   engine::HostBootScene::Register();
+  BattleScenes::Register(engine::Host::kFirstScene);
   engine::Host host(*options);
   return host.Run();
 }
