@@ -327,8 +327,7 @@ void GameMngCtrl::GameOverMessageDsp() {
   if (engine::SceneManager::HasScene(scene)) {
     engine::SceneManager::LoadScene(scene);
   } else {
-    engine::Log::Write("GameMngCtrl: the battle asks for " + scene + ", which does not exist yet; loading " +
-                       FallbackScene);
+    engine::Log::Write("The battle asks for " + scene + ", which does not exist yet; loading " + FallbackScene);
     if (engine::SceneManager::HasScene(FallbackScene)) engine::SceneManager::LoadScene(FallbackScene);
   }
 }
