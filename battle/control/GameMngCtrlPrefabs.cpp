@@ -256,7 +256,8 @@ void GameMngCtrl::PanzerPrefabDicSetUK() {
 
 void GameMngCtrl::PanzerPrefabDicSetUSSR() {
   const int n = Stage();
-  PanzerPrefabDicSetUSSRSub();
+  // A battlefield outside 1-10 adds nothing, not even the player's tanks.
+  if (InheritData::Mode != Mode::Battlefield || (n >= 1 && n <= 10)) PanzerPrefabDicSetUSSRSub();
   switch (InheritData::Mode) {
     case Mode::Campaign:
       PanzerPrefabDicSetUSSRFriend();
@@ -323,7 +324,8 @@ void GameMngCtrl::PanzerPrefabDicSetUSSR() {
 
 void GameMngCtrl::PanzerPrefabDicSetUSA() {
   const int n = Stage();
-  PanzerPrefabDicSetUSASub();
+  // A battlefield outside 1-10 adds nothing, not even the player's tanks.
+  if (InheritData::Mode != Mode::Battlefield || (n >= 1 && n <= 10)) PanzerPrefabDicSetUSASub();
   switch (InheritData::Mode) {
     case Mode::Campaign:
       PanzerPrefabDicSetUSAFriend();
