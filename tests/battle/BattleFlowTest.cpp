@@ -95,7 +95,7 @@ TEST_F(BattleTest, AnIdlePlayerIsDestroyedAndTheBattleAsksForTheResultScene) {
   EXPECT_TRUE(host.LogContains("The battle asks for S0102Sub_CampaignResult"));
   host.StepFrame();
   EXPECT_EQ(host.ActiveScene(), engine::Host::kFirstScene);
-  for (const std::string& line : FailureLines()) ADD_FAILURE() << line;
+  for (const std::string& line : battletest::FailureLines()) ADD_FAILURE() << line;
 }
 
 TEST_F(BattleTest, AScriptedPlayerClearsSubMapOneAndReachesMapTwoWithTheCameraAtTen) {
@@ -114,7 +114,7 @@ TEST_F(BattleTest, AScriptedPlayerClearsSubMapOneAndReachesMapTwoWithTheCameraAt
   host.RunSeconds(2.0f);
   EXPECT_EQ(host.GetText("WaveCntText"), "MAP 2/3");
   EXPECT_FLOAT_EQ(engine::GameObject::Find("Main Camera")->GetTransform()->GetPosition().y, 10.0f);
-  for (const std::string& line : FailureLines()) ADD_FAILURE() << line;
+  for (const std::string& line : battletest::FailureLines()) ADD_FAILURE() << line;
 }
 
 // One seeded battle of 3000 frames with a full squad and the scripted

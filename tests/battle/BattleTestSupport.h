@@ -54,6 +54,25 @@ inline void ResetGame() {
   MainSoundScript2::Reset();
 }
 
+// Log lines that tell of a failure in a battle component.
+inline std::vector<std::string> FailureLines() {
+  static const char* const prefixes[] = {"GameMngCtrl:",       "Player:",          "Enemy:",         "Friend:",
+                                         "CollisionReaction:", "Armor:",           "Bullet ",        "DestroyArea ",
+                                         "Sandbag ",           "Broken ",          "Broken2 ",       "BocageAction ",
+                                         "AntitankMine ",      "StageClear",       "engine:",        "error key",
+                                         "key not found",      "no tank template", "did not resolve"};
+  std::vector<std::string> out;
+  for (const std::string& line : engine::Log::Lines()) {
+    for (const char* prefix : prefixes) {
+      if (line.find(prefix) != std::string::npos && line.find("Broken3 OnTriggerEnter2D") == std::string::npos) {
+        out.push_back(line);
+        break;
+      }
+    }
+  }
+  return out;
+}
+
 // A component that runs a function every frame (a scripted player).
 class Every : public engine::Component {
  public:
@@ -135,25 +154,6 @@ class BattleTest : public ::testing::Test {
       if (auto* f = o->GetComponent<Friend>()) out.push_back(f);
     return out;
   }
-  // Log lines that tell of a failure in a battle component.
-  static std::vector<std::string> FailureLines() {
-    static const char* const prefixes[] = {"GameMngCtrl:",       "Player:",          "Enemy:",         "Friend:",
-                                           "CollisionReaction:", "Armor:",           "Bullet ",        "DestroyArea ",
-                                           "Sandbag ",           "Broken ",          "Broken2 ",       "BocageAction ",
-                                           "AntitankMine ",      "StageClear",       "engine:",        "error key",
-                                           "key not found",      "no tank template", "did not resolve"};
-    std::vector<std::string> out;
-    for (const std::string& line : engine::Log::Lines()) {
-      for (const char* prefix : prefixes) {
-        if (line.find(prefix) != std::string::npos && line.find("Broken3 OnTriggerEnter2D") == std::string::npos) {
-          out.push_back(line);
-          break;
-        }
-      }
-    }
-    return out;
-  }
-
   engine::Host host;
 };
 
