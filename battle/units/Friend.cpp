@@ -21,7 +21,9 @@ constexpr int TdAdvance = 1;
 // Regroup places of squad members 0, 1, 2 (any other member takes x = 2).
 constexpr float RegroupX[] = {1.0f, -1.0f, -2.0f};
 constexpr float OtherRegroupX = 2.0f;
-constexpr float FirstSubMapY = -4.4f;
+// The squad's row at the bottom of a sub-map, where the player's tank arrives too.
+constexpr float SquadRowY = -4.4f;
+constexpr float SubMapSpacing = 10.0f;
 
 }  // namespace
 
@@ -132,7 +134,10 @@ void Friend::BehaviorProcTankDestroyer() {
 
 engine::Vector3 Friend::RegroupPosition(int i, int subStage) {
   const float x = i >= 0 && i < static_cast<int>(std::size(RegroupX)) ? RegroupX[i] : OtherRegroupX;
-  const float y = subStage == 1 ? FirstSubMapY : static_cast<float>(subStage) * 10.0f - 15.5f;
+  // The squad's row of the new sub-map: -4.4 in sub-map 1, 5.6 in sub-map 2,
+  // 15.6 in sub-map 3. (One unit lower, at 4.5 and 14.5, the escorts would
+  // stand behind the new sub-map's bottom fence, out of sight and out of it.)
+  const float y = static_cast<float>(subStage - 1) * SubMapSpacing + SquadRowY;
   return {x, y, 0.0f};
 }
 

@@ -24,7 +24,8 @@ class Friend : public Tank {
   void BehaviorProcTankDestroyer();
   // Regroups as squad member i of the controller's list in the new sub-map.
   void PanzerVor(int i);
-  // The regroup position of squad member i in sub-map subStage.
+  // The regroup position of squad member i in sub-map subStage: x = 1, -1,
+  // -2 for members 0, 1, 2 and 2 for any other, on the squad's row.
   static engine::Vector3 RegroupPosition(int i, int subStage);
 
  protected:

@@ -78,6 +78,20 @@ class ControllerTest : public BattleTest {
   GameMngCtrl* gmc = nullptr;
 };
 
+TEST(RegroupRule, EscortsRegroupOnTheSquadsRowOfTheNewSubMap) {
+  struct Case {
+    int member, subStage;
+    float x, y;
+  };
+  const Case cases[] = {
+      {0, 1, 1.0f, -4.4f}, {1, 2, -1.0f, 5.6f}, {2, 3, -2.0f, 15.6f}, {3, 2, 2.0f, 5.6f}, {7, 3, 2.0f, 15.6f}};
+  for (const Case& c : cases) {
+    const engine::Vector3 at = Friend::RegroupPosition(c.member, c.subStage);
+    EXPECT_FLOAT_EQ(at.x, c.x) << c.member << " in " << c.subStage;
+    EXPECT_NEAR(at.y, c.y, 1e-5f) << c.member << " in " << c.subStage;
+  }
+}
+
 TEST_F(ControllerTest, SetUpShowsTheStartAndTheCounterAndHandsOverACleanResult) {
   InheritData::DefeatCnt = 7;
   InheritData::GameClear = true;
@@ -278,7 +292,7 @@ TEST_F(ControllerTest, TheAdvanceMovesTheBattleOnAndTheCameraStopsExactlyAtTheNe
   // The escorts regrouped once the camera arrived.
   const std::vector<Friend*> escorts = Escorts();
   ASSERT_EQ(escorts.size(), 2u);
-  EXPECT_NEAR(escorts[0]->GetTransform()->GetPosition().y, 4.5f, 0.3f);
+  EXPECT_NEAR(escorts[0]->GetTransform()->GetPosition().y, 5.6f, 0.3f) << "on the squad's row of sub-map 2";
   EXPECT_NEAR(escorts[0]->GetTransform()->GetPosition().x, 1.0f, 0.3f);
   EXPECT_NEAR(escorts[1]->GetTransform()->GetPosition().x, -1.0f, 0.3f);
 }
