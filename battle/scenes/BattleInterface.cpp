@@ -43,13 +43,17 @@ engine::SpritePtr Skin(const char* name) {
   return engine::SpriteSheet::Find(engine::SpriteSheet::LoadAll(SkinSheet), name);
 }
 
-// A label with a dark border, legible over any ground.
+// A label over the battlefield, with a dark border to stay legible over any
+// ground; the labels on the darkened top bar need none (a border draws the
+// text several times over, and the bar's labels change every frame).
 engine::Text* Label(engine::GameObject* parent, const std::string& name, const UiRect& rect, const std::string& text,
-                    int size, engine::TextAnchor anchor, Color color = Ink) {
+                    int size, engine::TextAnchor anchor, Color color = Ink, bool border = true) {
   engine::Text* label = UiFactory::CreateText(parent, name, rect, text, size, anchor, color);
-  auto* outline = label->GetGameObject()->AddComponent<engine::Outline>();
-  outline->effectColor = Shadow;
-  outline->effectDistance = {2.0f, 2.0f};
+  if (border) {
+    auto* outline = label->GetGameObject()->AddComponent<engine::Outline>();
+    outline->effectColor = Shadow;
+    outline->effectDistance = {2.0f, 2.0f};
+  }
   return label;
 }
 
@@ -73,8 +77,8 @@ void UnitPanel(engine::GameObject* bar, const char* who, bool left, Color lifeCo
   const float x = left ? 16.0f : -16.0f;
   const engine::Vector2 anchor{left ? 0.0f : 1.0f, 1.0f};
   const engine::TextAnchor align = left ? engine::TextAnchor::MiddleLeft : engine::TextAnchor::MiddleRight;
-  engine::Text* name =
-      Label(bar, std::string(who) + "Name", UiRect::AnchoredAt(anchor, {x, -12.0f}, {250.0f, 40.0f}), "", 20, align);
+  engine::Text* name = Label(bar, std::string(who) + "Name", UiRect::AnchoredAt(anchor, {x, -12.0f}, {250.0f, 40.0f}),
+                             "", 20, align, Ink, false);
   name->resizeTextForBestFit = false;
   Gauge(bar, std::string(who) + "LifeSlider", UiRect::AnchoredAt(anchor, {x, -60.0f}, {250.0f, 28.0f}), lifeColor,
         left ? "GaugeLife" : nullptr);
@@ -84,7 +88,7 @@ void UnitPanel(engine::GameObject* bar, const char* who, bool left, Color lifeCo
       engine::SpriteSheet::Find(engine::SpriteSheet::LoadAll(ObjectsSheet), "Shell_Player"));
   shell->raycastTarget = false;
   Label(bar, std::string(who) + "BulletsNum",
-        UiRect::AnchoredAt(anchor, {left ? x + 26.0f : x, -96.0f}, {200.0f, 44.0f}), "", 34, align);
+        UiRect::AnchoredAt(anchor, {left ? x + 26.0f : x, -96.0f}, {200.0f, 44.0f}), "", 34, align, Ink, false);
 }
 
 }  // namespace
@@ -99,15 +103,15 @@ engine::GameObject* BattleInterface::Build() {
   engine::GameObject* bar =
       UiFactory::CreateImage(controls, "TopBar",
                              UiRect::AnchoredAt({0.5f, 1.0f}, {0.0f, 0.0f}, {CanvasWidth, TopBarHeight}), nullptr,
-                             Color(0.0f, 0.0f, 0.0f, 0.38f))
+                             Color(0.0f, 0.0f, 0.0f, 0.45f))
           ->GetGameObject();
   bar->GetComponent<engine::Image>()->raycastTarget = false;
   UnitPanel(bar, "Player", true, LifeGreen);
   UnitPanel(bar, "Enemy", false, EnemyRed);
   Label(bar, "WaveCntText", UiRect::AnchoredAt({0.5f, 1.0f}, {0.0f, -14.0f}, {200.0f, 52.0f}), "MAP 1/3", 40,
-        engine::TextAnchor::MiddleCenter);
+        engine::TextAnchor::MiddleCenter, Ink, false);
   Label(bar, "TimerText", UiRect::AnchoredAt({0.5f, 1.0f}, {0.0f, -74.0f}, {200.0f, 50.0f}), "", 38,
-        engine::TextAnchor::MiddleCenter);
+        engine::TextAnchor::MiddleCenter, Ink, false);
 
   engine::Text* start = Label(controls, "GameStartText", UiRect::Centered(0.0f, 160.0f, 680.0f, 130.0f), "PANZER VOR!",
                               84, engine::TextAnchor::MiddleCenter, Amber);
@@ -140,7 +144,6 @@ engine::GameObject* BattleInterface::Build() {
   if (engine::Text* caption = fire->GetGameObject()->GetComponentInChildren<engine::Text>()) {
     caption->fontSize = 40;
     caption->color = Ink;
-    caption->GetGameObject()->AddComponent<engine::Outline>()->effectColor = Shadow;
   }
   engine::Slider* gauge =
       Gauge(controls, "ReloadGauge", UiRect::AnchoredAt({1.0f, 0.0f}, {-28.0f, 28.0f}, {FireButtonSize, 30.0f}),

@@ -203,9 +203,9 @@ TEST_F(MineTest, AtFiftyTheFirstPlatesHitKillsAndTheSecondOnlySounds) {
   Tank* tank = Target("T-70M", "Enemy01", 0.0f);
   tank->pData.NowHP = 50;
   MineOnCorner(tank);
+  const engine::Handle<Tank> held(tank);
   host.StepFrame();
-  EXPECT_TRUE(tank->destroy);
-  EXPECT_EQ(tank->pData.NowHP, 0);
+  EXPECT_FALSE(held) << "killed and removed";
   EXPECT_EQ(Played(1), 2);
   EXPECT_EQ(Played(2), 1) << "killed once";
 }
