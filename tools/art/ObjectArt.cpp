@@ -68,7 +68,7 @@ void House(Painter& p, float w, float h, Color roof, bool ruin) {
 }
 
 std::vector<ObjectArt> BuildObjectArts() {
-  const Color leaf = Rgb(52, 92, 40), snowLeaf = Rgb(70, 96, 76), sandbag = Rgb(170, 150, 106);
+  const Color leaf = Rgb(52, 92, 40), sandbag = Rgb(170, 150, 106);
   return std::vector<ObjectArt>{
       {"Shell_Player", 0.5f, 1.8f, Tracer({255, 200, 60}, {255, 230, 120})},
       {"Shell_Friend", 0.5f, 1.8f, Tracer({120, 255, 140}, {190, 255, 190})},
@@ -127,10 +127,23 @@ std::vector<ObjectArt> BuildObjectArts() {
       {"Tree1", 3.6f, 3.6f, [leaf](Painter& p) { Tree(p, 1.4f, leaf, 1); }},
       {"Tree2", 3.0f, 3.0f, [leaf](Painter& p) { Tree(p, 1.1f, Shade(leaf, 1.15f), 2); }},
       {"TreeSnow", 3.6f, 3.6f,
-       [snowLeaf](Painter& p) {
-         Tree(p, 1.4f, snowLeaf, 3);
-         for (int k = 0; k < 6; ++k)
-           p.FillEllipse(std::cos(k * 1.1f) * 0.6f, std::sin(k * 1.1f) * 0.6f, 0.3f, 0.25f, Rgb(240, 244, 250, 0.85f));
+       [](Painter& p) {
+         // A fir from above: two whorls of branches with snow lying on them.
+         p.FillEllipse(0.3f, -0.4f, 1.5f, 1.35f, Rgb(0, 0, 0, 0.25f));
+         for (int layer = 0; layer < 2; ++layer) {
+           const float R = layer == 0 ? 1.7f : 1.05f;
+           std::vector<Vec2> star;
+           for (int k = 0; k < 18; ++k) {
+             const float a = k * 3.14159f / 9 + layer * 0.17f, r = k % 2 == 0 ? R : R * 0.58f;
+             star.push_back({std::cos(a) * r, std::sin(a) * r});
+           }
+           p.FillPoly(star, layer == 0 ? Rgb(34, 62, 46) : Rgb(46, 80, 58));
+         }
+         for (int k = 0; k < 9; ++k) {
+           const float a = k * 6.28318f / 9 + 0.2f, r = k % 3 == 0 ? 0.55f : 1.05f;
+           p.FillEllipse(std::cos(a) * r, std::sin(a) * r, 0.3f, 0.22f, Rgb(238, 242, 248, 0.92f));
+         }
+         p.FillEllipse(-0.08f, 0.08f, 0.3f, 0.3f, Rgb(246, 248, 252));
        }},
       {"TreePalm", 4.0f, 4.0f,
        [](Painter& p) {
