@@ -8,6 +8,7 @@
 #include "tools/art/PaintScheme.h"
 #include "tools/art/TankSheets.h"
 #include "tools/art/Terrain.h"
+#include "tools/layout/TerrainRoads.h"
 
 namespace art {
 
@@ -249,15 +250,25 @@ std::vector<SheetJob> BattleArtJobs() {
   };
   jobs.push_back(std::move(veh));
 
-  // The ground of a sub-map: 5 x 10 units at 64 pixels per unit.
-  SheetJob ter{"Battle/Terrain", 64, {}, nullptr, false};
-  const char* kinds[3] = {"Ordinary", "Snow", "Desert"};
-  for (int period = 0; period < 2; ++period)
-    for (int k = 0; k < 3; ++k)
-      ter.spriteNames.push_back(std::string("Terrain_") + kinds[k] + (period ? "_ColdWar" : "_War"));
-  ter.draw = [](size_t i) {
+  // The ground of a sub-map: 5 x 10 units at 64 pixels per unit, every kind
+  // and period in each road variant.
+  SheetJob ter{"Battle/Terrain", kTerrainPixelsPerUnit, {}, nullptr, false};
+  struct Ground {
+    TerrainKind kind;
+    bool coldWar;
+    int variant;
+  };
+  auto grounds = std::make_shared<std::vector<Ground>>();
+  for (bool coldWar : {false, true})
+    for (TerrainKind kind : {TerrainKind::Ordinary, TerrainKind::Snow, TerrainKind::Desert})
+      for (int variant = 1; variant <= TerrainRoads::VariantCount; ++variant) {
+        grounds->push_back({kind, coldWar, variant});
+        ter.spriteNames.push_back(TerrainSpriteName(kind, coldWar, variant));
+      }
+  ter.draw = [grounds](size_t i) {
+    const Ground& g = (*grounds)[i];
     SheetSprite s;
-    s.image = DrawTerrain(static_cast<TerrainKind>(i % 3), i >= 3, 4000u + static_cast<uint32_t>(i), 320, 640);
+    s.image = TerrainPicture(g.kind, g.coldWar, g.variant);
     return s;
   };
   jobs.push_back(std::move(ter));
