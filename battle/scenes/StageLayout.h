@@ -26,7 +26,10 @@ class StageLayout {
     House,        // two-way destructible
     Building,     // a large house, two-way destructible
     Hedgerow,     // bocage: any contact breaks it
-    Sandbag,      // a sandbag position; the builder makes its six parts
+    Sandbag,      // a sandbag position: six parts, three along the footprint's upper
+                  // edge (the enemy's side at rotation 0) and three along its lower
+                  // edge (the player's side), a tank's room between; the builder
+                  // makes them and the stage maps draw them so
     LowObstacle,  // crates, barricades: tag "ObstacleLow", a tank breaks it
     Rock,         // solid, never breaks
     Wall,         // a defensive wall section
