@@ -9,6 +9,7 @@
 #include "engine/host/HostBootScene.h"
 #include "engine/host/HostOptions.h"
 #include "engine/system/App.h"
+#include "screens/common/ScreenScenes.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -28,7 +29,13 @@ int main(int argc, char** argv) {
   if (options->dataDir.empty() && !options->headless) options->dataDir = engine::App::DataDir();
 
   engine::HostBootScene::Register();
-  BattleScenes::Register(engine::Host::kFirstScene);
+  ScreenScenes::RegisterScreenScenes();
+  // A battle asks for the result scenes at its end; until they exist it goes back to the title.
+  BattleScenes::Register(ScreenScenes::FirstScene());
+  // The game starts at its title; a run started at another screen gets the
+  // profile, texts and catalogue that the title and the menu would have made.
+  if (options->scene.empty()) options->scene = ScreenScenes::FirstScene();
   engine::Host host(*options);
+  ScreenScenes::PrepareDirectStart(options->scene);
   return host.Run();
 }

@@ -3,16 +3,29 @@
 // triggers, plus the battle display.
 //   BM_SimulationStep: one whole frame of game logic and physics (Runtime::StepFrame).
 //   BM_SimulationStepWithShells: the same with 20 continuous (swept) shells in flight among the tanks and mines.
-//   BM_SoftwareFrame:  drawing that scene with the software renderer.
+//   BM_SoftwareFrame:  drawing that scene with the software renderer, on its usual bands
+//                      of threads (/1: on one thread, as before the bands).
+//   BM_GpuFrame:       drawing the same scene on the graphics card, as the window does:
+//                      building the list, drawing it, and waiting for the card to finish.
+//   BM_ArtBattle*:     the same two ways for a battle in the game's own art (40 tanks with
+//                      turrets, mines, shells, smoke, the display), the heaviest scene we have.
 //   BM_MenuFrame:      drawing a tank list screen: 30 slots of labels and pictures in a scrolling list.
-// Each reports "budget_%": the share of the 16.7 ms frame budget one step or
-// one frame costs. Aims: a step under 0.5 ms (3 %), a software frame under 5 ms (30 %).
+//   BM_AllSheetsOnGpu: every sprite sheet of the game uploaded at once: "texture_MB"; then
+//                      what the card keeps after drawing a battle frame, within its budget.
+// Each frame reports "budget_%": the share of the 16.7 ms frame budget one step or
+// one frame costs. Aims: a step under 0.5 ms (3 %), a software frame under 3.3 ms (20 %).
+// The graphics card's frames report "uploads_per_frame" (textures made while
+// drawing, after the first frame: 0 when every sheet is uploaded once) and
+// the textures held. They need a display with OpenGL: run the benchmark under
+// `xvfb-run -a` where there is none (Mesa then draws in software, on the CPU).
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -20,16 +33,22 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/platform/GpuCanvas.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/internal/SoftwareCanvas.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Transform.h"
+#include "engine/system/Resources.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+// The battle in the game's art that the drawing comparison test draws too.
+#include "tests/support/CompareScenes.h"
 
 namespace {
 
@@ -192,10 +211,11 @@ void BM_SimulationStepWithShells(benchmark::State& state) {
 }
 BENCHMARK(BM_SimulationStepWithShells)->Unit(benchmark::kMicrosecond);
 
-// Draws the scene that `build` makes with the software renderer, once per iteration.
-void MeasureSoftwareFrames(benchmark::State& state, void (*build)()) {
+// Draws the scene that `build` makes with the software renderer, once per
+// iteration, in `bands` bands (0: the renderer's usual number).
+void MeasureSoftwareFrames(benchmark::State& state, void (*build)(), int bands = 0) {
   build();
-  auto renderer = Renderer::CreateSoftware();
+  auto renderer = bands > 0 ? Renderer::CreateSoftware(bands) : Renderer::CreateSoftware();
   if (!renderer) {
     state.SkipWithError("no software renderer");
     return;
@@ -208,12 +228,125 @@ void MeasureSoftwareFrames(benchmark::State& state, void (*build)()) {
     total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   }
   ReportBudget(state, total);
+  state.counters["bands"] = bands > 0 ? bands : SoftwareCanvas::DefaultBands();
   renderer.reset();
   Runtime::Reset();
 }
 
-void BM_SoftwareFrame(benchmark::State& state) { MeasureSoftwareFrames(state, BuildBattleScene); }
-BENCHMARK(BM_SoftwareFrame)->Unit(benchmark::kMicrosecond);
+void ReportTextures(benchmark::State& state, const GpuStats& stats) {
+  state.counters["textures"] = static_cast<double>(stats.textures);
+  state.counters["texture_MB"] = static_cast<double>(stats.textureBytes) / (1024.0 * 1024.0);
+}
+
+// Draws the scene that `build` makes on the graphics card, once per
+// iteration: the list built from the scene, drawn into a canvas-sized
+// target, and the card waited for, as a frame of the window costs.
+void MeasureGpuFrames(benchmark::State& state, void (*build)()) {
+  std::string why;
+  auto gpu = GpuCanvas::Create(kCanvasWidth, kCanvasHeight, "", why);
+  if (!gpu) {
+    state.SkipWithError(("no graphics card to draw on (" + why + "); run under xvfb-run -a").c_str());
+    return;
+  }
+  build();
+  DrawList list(kCanvasWidth, kCanvasHeight);
+  Renderer::BuildFrame(list);
+  gpu->Draw(list);  // the first frame uploads every picture it shows
+  gpu->Finish();
+  const std::uint64_t uploadsBefore = gpu->Drawer().Stats().uploads;
+  double total = 0;
+  std::uint64_t batches = 0;
+  for (auto _ : state) {
+    auto t0 = std::chrono::steady_clock::now();
+    Renderer::BuildFrame(list);
+    gpu->Draw(list);
+    gpu->Finish();
+    total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    batches += gpu->Drawer().Stats().batches;
+  }
+  ReportBudget(state, total);
+  const GpuStats& stats = gpu->Drawer().Stats();
+  state.counters["uploads_first_frame"] = static_cast<double>(uploadsBefore);
+  state.counters["uploads_per_frame"] =
+      benchmark::Counter(static_cast<double>(stats.uploads - uploadsBefore), benchmark::Counter::kAvgIterations);
+  state.counters["batches_per_frame"] =
+      benchmark::Counter(static_cast<double>(batches), benchmark::Counter::kAvgIterations);
+  state.counters["commands"] = static_cast<double>(list.Commands().size());
+  ReportTextures(state, stats);
+  state.SetLabel(gpu->DriverName());
+  list.Reset();
+  gpu.reset();
+  Runtime::Reset();
+}
+
+void BM_SoftwareFrame(benchmark::State& state) {
+  MeasureSoftwareFrames(state, BuildBattleScene, static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_SoftwareFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_GpuFrame(benchmark::State& state) { MeasureGpuFrames(state, BuildBattleScene); }
+BENCHMARK(BM_GpuFrame)->Unit(benchmark::kMicrosecond);
+
+void BuildArtBattle() { comparescenes::BuildBattle(); }
+
+void BM_ArtBattleSoftware(benchmark::State& state) {
+  MeasureSoftwareFrames(state, BuildArtBattle, static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_ArtBattleSoftware)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_ArtBattleGpu(benchmark::State& state) { MeasureGpuFrames(state, BuildArtBattle); }
+BENCHMARK(BM_ArtBattleGpu)->Unit(benchmark::kMicrosecond);
+
+// Every sheet and picture of the game's assets uploaded at once, as if every
+// screen and battle had been visited: what the card must hold at most.
+void BM_AllSheetsOnGpu(benchmark::State& state) {
+  std::string why;
+  auto gpu = GpuCanvas::Create(kCanvasWidth, kCanvasHeight, "", why);
+  if (!gpu) {
+    state.SkipWithError(("no graphics card to draw on (" + why + "); run under xvfb-run -a").c_str());
+    return;
+  }
+  // Resource paths of every picture under the asset roots, sorted so that the run is the same each time.
+  std::vector<std::string> paths;
+  for (const std::string& root : Resources::Roots()) {
+    std::error_code error;
+    for (auto it = std::filesystem::recursive_directory_iterator(root, error);
+         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+      if (it->path().extension() != ".png") continue;
+      std::string path = std::filesystem::relative(it->path(), root).replace_extension().generic_string();
+      paths.push_back(path);
+    }
+  }
+  std::sort(paths.begin(), paths.end());
+  paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
+  std::vector<TexturePtr> held;
+  for (auto _ : state) {
+    auto t0 = std::chrono::steady_clock::now();
+    for (const std::string& path : paths)
+      if (TexturePtr t = TextureCache::Get(path)) {
+        gpu->Drawer().Upload(t);
+        held.push_back(std::move(t));
+      }
+    gpu->Finish();
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+  }
+  state.counters["pictures"] = static_cast<double>(held.size());
+  state.counters["refused"] = static_cast<double>(gpu->Drawer().Stats().failedUploads);
+  ReportTextures(state, gpu->Drawer().Stats());
+  // Then a battle is drawn: the card keeps what it draws, and of the rest only what the budget allows.
+  comparescenes::BuildBattle();
+  DrawList list(kCanvasWidth, kCanvasHeight);
+  Renderer::BuildFrame(list);
+  gpu->Draw(list);
+  state.counters["MB_after_a_battle_frame"] =
+      static_cast<double>(gpu->Drawer().Stats().textureBytes) / (1024.0 * 1024.0);
+  state.counters["budget_MB"] = static_cast<double>(GpuDrawer::kTextureBudgetBytes) / (1024.0 * 1024.0);
+  list.Reset();
+  Runtime::Reset();
+  held.clear();
+  TextureCache::Clear();
+}
+BENCHMARK(BM_AllSheetsOnGpu)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // A shop-like screen: header, a list of 30 slots (name, summary, price, picture, marker), a dialog closed.
 void BuildMenuScene() {

@@ -116,6 +116,15 @@ int TextManager::LanguageToIndex(int language) {
   return 0;
 }
 
+// The forms of the Chinese characters that readers of a table expect; only
+// the four tables written with them care, the rest keep the default.
+engine::Font::HanForm TextManager::HanFormOf(const std::string& tablePath) {
+  if (tablePath == "Text/korean") return engine::Font::HanForm::Korean;
+  if (tablePath == "Text/chinese") return engine::Font::HanForm::SimplifiedChinese;
+  if (tablePath == "Text/traditionalChinese") return engine::Font::HanForm::TraditionalChinese;
+  return engine::Font::HanForm::Japanese;
+}
+
 std::string TextManager::TablePath(int languageCode, engine::SystemLanguage systemLanguage) {
   if (languageCode == 0) {
     return TablePathForSystemLanguage(systemLanguage);
@@ -236,6 +245,7 @@ void TextManager::Init() {
 
   const std::string path = TablePath(UserStaticData::Language, engine::App::GetSystemLanguage());
   sDictionary.clear();
+  engine::Font::SetHanForm(HanFormOf(path));
 
   const std::optional<std::string> text = engine::Resources::LoadText(path);
   if (!text) {

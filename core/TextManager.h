@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/system/App.h"
+#include "engine/ui/Font.h"
 
 // The localised texts. One language table per language, a text asset of
 // lines "KEY<tab>text"; the table of the player's language is loaded into a
@@ -67,6 +68,8 @@ class TextManager {
   // Resource path of the table for a language code, such as "Text/italian";
   // code 0 picks by the system language; an unknown code gives "Text/english".
   static std::string TablePath(int languageCode, engine::SystemLanguage systemLanguage);
+  // The glyph forms of the Chinese characters for a table ("Text/chinese" → simplified).
+  static engine::Font::HanForm HanFormOf(const std::string& tablePath);
   // Resource path of the table for a system language; a language without
   // its own table gives "Text/english".
   static std::string TablePathForSystemLanguage(engine::SystemLanguage systemLanguage);

@@ -11,6 +11,9 @@ packages=(
   clang-format
   zlib1g-dev
   fonts-noto-cjk fonts-dejavu-core
+  # The test that draws through the graphics card runs in a virtual X
+  # display with Mesa's software OpenGL and OpenGL ES.
+  xvfb xauth libgl1-mesa-dri libglx-mesa0 libegl-mesa0 libgles2
 )
 
 missing=()

@@ -25,6 +25,8 @@ const char* HostOptions::Usage() {
          "  --assets-dir DIR      look for assets in DIR first (the folder must exist)\n"
          "  --screenshot FILE.png save the last frame as a PNG\n"
          "  --script FILE         run a scenario; exit 0 when every expectation held\n"
+         "  --renderer gpu|software  draw the window through the graphics card (the default)\n"
+         "                        or with the software rasteriser\n"
          "  --help                show this text\n";
 }
 
@@ -71,6 +73,16 @@ std::optional<HostOptions> HostOptions::Parse(const std::vector<std::string>& ar
       if (!value(o.screenshot)) return std::nullopt;
     } else if (a == "--script") {
       if (!value(o.script)) return std::nullopt;
+    } else if (a == "--renderer") {
+      if (!value(v)) return std::nullopt;
+      if (v == "gpu") {
+        o.renderer = WindowRenderer::Gpu;
+      } else if (v == "software") {
+        o.renderer = WindowRenderer::Software;
+      } else {
+        error = "--renderer needs gpu or software, not \"" + v + "\"";
+        return std::nullopt;
+      }
     } else {
       error = "unknown option \"" + a + "\"";
       return std::nullopt;

@@ -8,6 +8,7 @@
 //   --assets-dir DIR      look for assets here first (the folder must exist)
 //   --screenshot FILE.png draw the last frame with the software renderer and save it
 //   --script FILE         run a scenario; exit 0 when every expectation held, else 1
+//   --renderer gpu|software  how the window draws (default gpu; headless runs always use software)
 //   --help                print this list
 
 #include <cstdint>
@@ -18,8 +19,13 @@
 
 namespace engine {
 
+// How the window draws its frames: through the graphics card, or with our
+// own rasteriser (what headless runs and screenshots always use).
+enum class WindowRenderer { Gpu, Software };
+
 struct HostOptions {
   bool headless = false;
+  WindowRenderer renderer = WindowRenderer::Gpu;
   std::string scene;  // "" = the first scene
   std::optional<long long> frames;
   std::optional<uint32_t> seed;

@@ -1,6 +1,6 @@
 // The host's side that meets the drawing and UI code: clicks through the
 // pointer dispatcher, labels and colours, frames drawn by the software
-// renderer, and the windowed loop.
+// renderer, and the windowed loop (which draws on the graphics card).
 
 #include "engine/host/Host.h"
 
@@ -116,12 +116,15 @@ Bitmap Host::RenderFrame() const { return Screenshot::Capture(); }
 bool Host::SaveScreenshot(const std::string& file) const { return Screenshot::Save(file); }
 
 int Host::RunWindowed() {
-  if (!Window::Open("Tanks", WindowLayout::kDefaultWindowWidth, WindowLayout::kDefaultWindowHeight)) {
+  if (!Window::Open("Tanks", WindowLayout::kDefaultWindowWidth, WindowLayout::kDefaultWindowHeight,
+                    options_.renderer == WindowRenderer::Gpu)) {
     Log::Write("Host: no window could be opened; try --headless");
     return 4;
   }
   Audio::OpenDevice();
-  std::unique_ptr<Renderer> renderer = Renderer::CreateSoftware();
+  // On the graphics card the frame is only built as a list; otherwise our rasteriser draws it.
+  const bool gpu = Window::DrawsOnGpu();
+  std::unique_ptr<Renderer> renderer = gpu ? Renderer::CreateListOnly() : Renderer::CreateSoftware();
   LoopClock clock(Window::CounterFrequency(), kStepsPerSecond);
   uint64_t last = Window::Counter();
   bool wasBackground = false;
@@ -151,8 +154,11 @@ int Host::RunWindowed() {
     }
     if (steps > 0 && renderer) {
       renderer->DrawFrame();
-      // Present uploads the pixels before it returns, so the renderer's own view will do.
-      Window::Present(renderer->Pixels());
+      // Present draws or uploads before it returns, so the renderer's own list and pixels will do.
+      if (gpu)
+        Window::Present(renderer->List());
+      else
+        Window::Present(renderer->Pixels());
     } else {
       Window::Sleep(1);
     }

@@ -31,6 +31,7 @@ struct Face {
   std::string file;
   TTF_Font* font = nullptr;
   int size = 0;
+  bool collection = false;  // a .ttc whose face index picks the Han forms
 
   TTF_Font* At(int wanted) {
     if (font && wanted != size) {
@@ -53,8 +54,25 @@ struct LineKeyLess {
   }
 };
 
+// Face indices of the Noto Sans CJK collection, in the order it ships them.
+int CollectionIndex(Font::HanForm form) {
+  // JP, KR, SC, TC, HK, then the monospaced faces.
+  switch (form) {
+    case Font::HanForm::Japanese:
+      return 0;
+    case Font::HanForm::Korean:
+      return 1;
+    case Font::HanForm::SimplifiedChinese:
+      return 2;
+    case Font::HanForm::TraditionalChinese:
+      return 3;
+  }
+  return 0;
+}
+
 struct Fonts {
   bool searched = false;
+  Font::HanForm hanForm = Font::HanForm::Japanese;
   // In order of preference: $TANKS_FONT, Noto Sans CJK, DejaVu Sans (those found).
   std::vector<std::unique_ptr<Face>> faces;
   struct Cached {
@@ -74,14 +92,14 @@ Fonts& State() {
 
 // The first of the files that opens as a font, or null; a copy under an asset
 // root (by its relative name, if given) comes before the system folders.
-std::unique_ptr<Face> OpenFirst(std::vector<std::string> files, const std::string& asset) {
+std::unique_ptr<Face> OpenFirst(std::vector<std::string> files, const std::string& asset, int index = 0) {
   if (!asset.empty())
     if (auto found = Resources::FindFile(asset)) files.insert(files.begin(), *found);
   constexpr int kFirstSize = 16;
   for (const std::string& file : files) {
     SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
     if (!rw) continue;
-    TTF_Font* font = TTF_OpenFontIndexRW(rw, 1, kFirstSize, 0);
+    TTF_Font* font = TTF_OpenFontIndexRW(rw, 1, kFirstSize, index);
     if (!font) {
       Log::Write("Font: cannot open " + file + ": " + TTF_GetError());
       continue;
@@ -110,7 +128,10 @@ Fonts& Ready() {
        {"/usr/share/fonts/opentype/noto", "/usr/share/fonts/noto-cjk", "/usr/share/fonts/google-noto-cjk",
         "/usr/share/fonts/truetype/noto", "/usr/share/fonts/opentype/noto-cjk", "/usr/local/share/fonts"})
     noto.push_back(std::string(dir) + "/NotoSansCJK-Regular.ttc");
-  if (auto face = OpenFirst(noto, "Fonts/NotoSansCJK-Regular.ttc")) f.faces.push_back(std::move(face));
+  if (auto face = OpenFirst(noto, "Fonts/NotoSansCJK-Regular.ttc", CollectionIndex(f.hanForm))) {
+    face->collection = true;
+    f.faces.push_back(std::move(face));
+  }
   if (auto face =
           OpenFirst({"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/dejavu/DejaVuSans.ttf",
                      "/usr/share/fonts/TTF/DejaVuSans.ttf", "/usr/local/share/fonts/DejaVuSans.ttf"},
@@ -290,6 +311,27 @@ bool Font::CanDraw(std::string_view utf8) {
     if (Covers(face->font, cps)) return true;
   return false;
 }
+
+void Font::SetHanForm(HanForm form) {
+  Fonts& f = State();
+  if (f.hanForm == form) return;
+  f.hanForm = form;
+  if (!f.searched) return;  // the first use opens the right face
+  for (auto& face : f.faces) {
+    if (!face->collection) continue;
+    std::unique_ptr<Face> again = OpenFirst({face->file}, "", CollectionIndex(form));
+    if (!again) {
+      Log::Write("Font: cannot switch " + face->file + " to face " + std::to_string(CollectionIndex(form)));
+      continue;
+    }
+    again->collection = true;
+    TTF_CloseFont(face->font);
+    face = std::move(again);
+  }
+  Font::ClearCache();
+}
+
+Font::HanForm Font::GetHanForm() { return State().hanForm; }
 
 void Font::ClearCache() {
   State().lines.clear();

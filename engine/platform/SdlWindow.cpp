@@ -4,9 +4,11 @@
 #include <SDL.h>
 
 #include <map>
+#include <memory>
 
 #include "engine/base/Log.h"
 #include "engine/input/InputRouter.h"
+#include "engine/platform/GpuDrawer.h"
 #include "engine/platform/Window.h"
 #include "engine/platform/WindowLayout.h"
 #include "engine/render/Bitmap.h"
@@ -19,6 +21,7 @@ struct WindowState {
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* texture = nullptr;
   int textureW = 0, textureH = 0;
+  std::unique_ptr<GpuDrawer> gpu;  // set while the frames' lists are drawn on the graphics card
   bool background = false;
   std::map<SDL_GameController*, SDL_JoystickID> controllers;
   InputRouter router;
@@ -88,7 +91,7 @@ bool Window::IsKeyName(const std::string& name) {
   return false;
 }
 
-bool Window::Open(const std::string& title, int width, int height) {
+bool Window::Open(const std::string& title, int width, int height, bool drawOnGpu) {
   WindowState& s = W();
   if (s.window) return true;
   SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
@@ -106,7 +109,20 @@ bool Window::Open(const std::string& title, int width, int height) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
     return false;
   }
+  // Consecutive sprites of one sheet become one call to the card.
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (drawOnGpu) {
+    if (s.renderer) {
+      s.gpu = std::make_unique<GpuDrawer>(s.renderer);
+      SDL_RendererInfo info;
+      if (SDL_GetRendererInfo(s.renderer, &info) == 0)
+        Log::Write(std::string("Window: drawing through the graphics card (") + info.name + ")");
+    } else {
+      Log::Write(std::string("Window: no accelerated renderer (") + SDL_GetError() +
+                 "); drawing with the software rasteriser");
+    }
+  }
   if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
   if (!s.renderer) {
     Log::Write(std::string("Window: no renderer (") + SDL_GetError() + ")");
@@ -121,6 +137,7 @@ void Window::Close() {
   WindowState& s = W();
   for (auto& [pad, id] : s.controllers) SDL_GameControllerClose(pad);
   s.controllers.clear();
+  s.gpu.reset();  // its textures go before their renderer
   if (s.texture) SDL_DestroyTexture(s.texture);
   if (s.renderer) SDL_DestroyRenderer(s.renderer);
   if (s.window) {
@@ -133,6 +150,8 @@ void Window::Close() {
 bool Window::IsOpen() { return W().window != nullptr; }
 
 bool Window::InBackground() { return W().background; }
+
+bool Window::DrawsOnGpu() { return W().gpu != nullptr; }
 
 bool Window::PollEvents(const PointerSink& pointers) {
   WindowState& s = W();
@@ -163,6 +182,11 @@ bool Window::PollEvents(const PointerSink& pointers) {
         if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) s.background = true;
         if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN) s.background = false;
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SDL_GetWindowSize(s.window, &w, &h);
+        route = false;
+        break;
+      case SDL_RENDER_DEVICE_RESET:
+        // The card lost every texture (a phone's graphics context went with the background).
+        if (s.gpu) s.gpu->DeviceLost();
         route = false;
         break;
       case SDL_KEYDOWN:
@@ -256,6 +280,19 @@ void Window::Present(const Bitmap& canvas) {
   SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
   SDL_RenderClear(s.renderer);
   SDL_RenderCopy(s.renderer, s.texture, nullptr, &dst);
+  SDL_RenderPresent(s.renderer);
+}
+
+void Window::Present(const DrawList& frame) {
+  WindowState& s = W();
+  if (!s.renderer || !s.gpu) return;
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(s.renderer, &ow, &oh);
+  const WindowLayout layout(ow, oh, frame.Width(), frame.Height());
+  SDL_RenderSetClipRect(s.renderer, nullptr);
+  SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+  SDL_RenderClear(s.renderer);
+  s.gpu->Draw(frame, layout.X(), layout.Y(), layout.Width(), layout.Height());
   SDL_RenderPresent(s.renderer);
 }
 

@@ -12,6 +12,7 @@
 namespace engine {
 
 class Bitmap;
+class DrawList;
 
 enum class PointerPhase { Down, Move, Up, Scroll };
 // A touch, the mouse or its wheel in canvas pixels (y down). The mouse is
@@ -29,8 +30,11 @@ using PointerSink = std::function<void(const PointerInput&)>;
 
 class Window {
  public:
-  // Open the window; false (logged) when there is no video device.
-  static bool Open(const std::string& title, int width, int height);
+  // Open the window; false (logged) when there is no video device. With
+  // drawOnGpu the window draws frames' lists through an accelerated
+  // renderer; when none can be made (no OpenGL driver) it says so once in
+  // the log and shows the software rasteriser's pictures instead.
+  static bool Open(const std::string& title, int width, int height, bool drawOnGpu = false);
   static void Close();
   static bool IsOpen();
 
@@ -41,8 +45,13 @@ class Window {
   // Sent to the background (phone) or minimised (desktop): the loop pauses.
   static bool InBackground();
 
+  // Whether the open window draws lists on the graphics card (else it shows pictures).
+  static bool DrawsOnGpu();
   // Show a canvas-sized picture letterboxed in the window.
   static void Present(const Bitmap& canvas);
+  // Draw a canvas-sized list of commands letterboxed in the window, on the
+  // graphics card (only while DrawsOnGpu()).
+  static void Present(const DrawList& frame);
 
   // Whether the event pump can report a key under this name: a keyboard key
   // as Input names it ("space", "return", "enter", "a", "left shift") or a

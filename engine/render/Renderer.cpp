@@ -6,7 +6,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/internal/DrawContext.h"
+#include "engine/render/internal/SoftwareCanvas.h"
 #include "engine/render/internal/UiDrawer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -19,7 +19,7 @@ namespace engine {
 
 namespace {
 
-void DrawSprite(DrawContext& ctx, const SpriteRenderer& sr, const Rect& vpDown, float camX, float camY, float s) {
+void DrawSprite(DrawList& ctx, const SpriteRenderer& sr, const Rect& vpDown, float camX, float camY, float s) {
   const Sprite& sprite = *sr.sprite;
   const Rect& tr = sprite.TextureRect();
   if (tr.width <= 0 || tr.height <= 0) return;
@@ -45,7 +45,7 @@ void DrawSprite(DrawContext& ctx, const SpriteRenderer& sr, const Rect& vpDown, 
                   flipY);
 }
 
-void DrawWorld(DrawContext& ctx) {
+void DrawWorld(DrawList& ctx) {
   std::vector<Camera*> cameras;
   for (Camera* c : FindObjectsOfType<Camera>())
     if (c->IsEnabled()) cameras.push_back(c);
@@ -84,8 +84,11 @@ void DrawWorld(DrawContext& ctx) {
   ctx.SetClip(std::nullopt);
 }
 
-// Draws the current scene into a draw target: the world, then every UI graphic in draw order.
-void DrawScene(DrawContext& ctx) {
+}  // namespace
+
+// The world, then every UI graphic in draw order.
+void Renderer::BuildFrame(DrawList& ctx) {
+  ctx.Reset();
   // Outside every viewport (and in the letterbox bands) the screen is black.
   ctx.Clear(Color::Black());
   DrawWorld(ctx);
@@ -102,19 +105,30 @@ void DrawScene(DrawContext& ctx) {
   }
 }
 
-}  // namespace
-
-Renderer::Renderer(std::unique_ptr<DrawContext> ctx) : ctx_(std::move(ctx)) {}
+Renderer::Renderer(int bands) : list_(kCanvasWidth, kCanvasHeight) {
+  if (bands > 0) canvas_ = std::make_unique<SoftwareCanvas>(kCanvasWidth, kCanvasHeight, bands);
+}
 Renderer::~Renderer() = default;
 
 std::unique_ptr<Renderer> Renderer::CreateSoftware() {
-  auto ctx = DrawContext::CreateSoftware(kCanvasWidth, kCanvasHeight);
-  if (!ctx) return nullptr;
-  return std::unique_ptr<Renderer>(new Renderer(std::move(ctx)));
+  return std::unique_ptr<Renderer>(new Renderer(SoftwareCanvas::DefaultBands()));
 }
 
-void Renderer::DrawFrame() { DrawScene(*ctx_); }
-const Bitmap& Renderer::Pixels() const { return ctx_->Pixels(); }
+std::unique_ptr<Renderer> Renderer::CreateSoftware(int bands) {
+  return std::unique_ptr<Renderer>(new Renderer(std::max(1, bands)));
+}
+
+std::unique_ptr<Renderer> Renderer::CreateListOnly() { return std::unique_ptr<Renderer>(new Renderer(0)); }
+
+void Renderer::DrawFrame() {
+  BuildFrame(list_);
+  if (canvas_) canvas_->Draw(list_);
+}
+
+const Bitmap& Renderer::Pixels() const {
+  static const Bitmap kNone;
+  return canvas_ ? canvas_->Pixels() : kNone;
+}
 
 Bitmap Screenshot::Capture() {
   auto r = Renderer::CreateSoftware();

@@ -102,8 +102,11 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // The engine's own Update and LateUpdate only note that the component does
+  // not step, so the frame stops calling them (most components never step).
+  // An override must not call them.
+  virtual void Update() { stepsNothing_ = true; }
+  virtual void LateUpdate() { lateStepsNothing_ = true; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   // `other` is the collider of the other object in the contact.
@@ -128,9 +131,11 @@ class Component : public Object {
   bool enabled_ = true;
   bool awakened_ = false;
   bool started_ = false;
-  bool deleted_ = false;          // deletion under way: no more hooks
-  bool inAwakeBatch_ = false;     // made inside a template or scene builder; Awake waits for its end
-  bool notifiedEnabled_ = false;  // OnEnable was sent and OnDisable not since
+  bool deleted_ = false;           // deletion under way: no more hooks
+  bool inAwakeBatch_ = false;      // made inside a template or scene builder; Awake waits for its end
+  bool notifiedEnabled_ = false;   // OnEnable was sent and OnDisable not since
+  bool stepsNothing_ = false;      // Update is the engine's empty one
+  bool lateStepsNothing_ = false;  // LateUpdate is the engine's empty one
   std::vector<std::pair<std::string, std::function<void()>>> methods_;
 };
 

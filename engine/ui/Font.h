@@ -15,6 +15,16 @@ namespace engine {
 // characters (else the first face). Rendered lines are cached.
 class Font {
  public:
+  // Which regional forms the Chinese characters (Han) of the CJK face take:
+  // the same code point is drawn differently in Japanese, Korean and
+  // simplified or traditional Chinese, and a reader notices the wrong form.
+  // Japanese is the default.
+  enum class HanForm { Japanese, Korean, SimplifiedChinese, TraditionalChinese };
+  // Switches the CJK face to the forms of a language (the rendered-line cache
+  // is dropped when the form changes).
+  static void SetHanForm(HanForm form);
+  static HanForm GetHanForm();
+
   // Whether any font file was found (without one, text measures 0 and draws nothing).
   static bool Available();
   // The file the main face was read from, empty when none.

@@ -300,3 +300,26 @@ TEST_F(TextManagerInitTest, BrokenTableWithoutEnglishKeepsItsGoodLines) {
 }
 
 }  // namespace
+
+// Loading a table also picks the glyph forms of its Chinese characters, so a
+// language change in the settings redraws them as its readers write them.
+TEST_F(TextManagerTest, LoadingATablePicksTheHanFormsOfItsLanguage) {
+  const struct {
+    int code;
+    engine::Font::HanForm form;
+  } rows[] = {
+      {80, engine::Font::HanForm::SimplifiedChinese},
+      {85, engine::Font::HanForm::TraditionalChinese},
+      {70, engine::Font::HanForm::Korean},
+      {90, engine::Font::HanForm::Japanese},
+      {80, engine::Font::HanForm::SimplifiedChinese},
+      {20, engine::Font::HanForm::Japanese},
+  };
+  for (const auto& row : rows) {
+    UserStaticData::Language = row.code;
+    TextManager::Init();
+    EXPECT_EQ(engine::Font::GetHanForm(), row.form) << "language " << row.code;
+  }
+  UserStaticData::Language = 0;
+  TextManager::Init();
+}

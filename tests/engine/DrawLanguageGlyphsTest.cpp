@@ -35,3 +35,22 @@ TEST(DrawLanguageGlyphs, EveryLanguageTableIsCoveredByTheFonts) {
 }
 
 }  // namespace
+
+// The same Chinese character is written differently in Japan and in China:
+// a Chinese player must not read the Japanese forms, nor the other way round.
+TEST(DrawLanguageGlyphs, HanCharactersTakeTheFormsOfTheChosenLanguage) {
+  if (!engine::Font::Available()) GTEST_SKIP() << "no font installed";
+  const auto pixels = [](engine::Font::HanForm form) {
+    engine::Font::SetHanForm(form);
+    EXPECT_EQ(engine::Font::GetHanForm(), form);
+    engine::TexturePtr line = engine::Font::RenderLine("骨直", 64);
+    EXPECT_NE(line, nullptr);
+    return line ? line->Pixels() : engine::Bitmap();
+  };
+  const engine::Bitmap japanese = pixels(engine::Font::HanForm::Japanese);
+  const engine::Bitmap simplified = pixels(engine::Font::HanForm::SimplifiedChinese);
+  const engine::Bitmap traditional = pixels(engine::Font::HanForm::TraditionalChinese);
+  EXPECT_NE(japanese, simplified);
+  EXPECT_NE(simplified, traditional);
+  EXPECT_EQ(pixels(engine::Font::HanForm::Japanese), japanese) << "switching back gives the first forms again";
+}

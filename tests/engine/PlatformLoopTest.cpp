@@ -78,6 +78,13 @@ TEST(PlatformHostOptions, CommandLineParses) {
   EXPECT_EQ(o->screenshot, "out.png");
   EXPECT_EQ(o->script, "a.txt");
   EXPECT_EQ(o->assetsDir, "assets");
+  EXPECT_EQ(o->renderer, WindowRenderer::Gpu) << "the window draws on the graphics card unless told otherwise";
+  for (const auto& [word, renderer] :
+       {std::pair{"gpu", WindowRenderer::Gpu}, std::pair{"software", WindowRenderer::Software}}) {
+    const auto chosen = HostOptions::Parse({"--renderer", word}, error);
+    ASSERT_TRUE(chosen) << error;
+    EXPECT_EQ(chosen->renderer, renderer) << word;
+  }
 
   const auto none = HostOptions::Parse({}, error);
   ASSERT_TRUE(none);
@@ -100,6 +107,8 @@ TEST(PlatformHostOptions, BadCommandLinesAreRefusedWithAReason) {
       {{"--seed", "4294967296"}, "--seed needs a whole number"},
       {{"--scene", ""}, "--scene needs a value"},
       {{"--fullscreen"}, "unknown option \"--fullscreen\""},
+      {{"--renderer"}, "--renderer needs a value"},
+      {{"--renderer", "opengl"}, "--renderer needs gpu or software, not \"opengl\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.front());

@@ -46,8 +46,10 @@ TEST_F(PlatformProgram, ScriptExitCodeTellsPassFromFail) {
   folder.Write("pass.txt", "expect-scene Boot\nexpect-text TitleText \"Tanks\"\n");
   folder.Write("fail.txt", "expect-scene Boot\n# the name is wrong on purpose\nexpect-text TitleText \"Panzer\"\n");
   std::string errors;
-  EXPECT_EQ(RunProgram("--headless --script '" + folder.File("pass.txt") + "'", folder, errors), 0) << errors;
-  EXPECT_EQ(RunProgram("--headless --script '" + folder.File("fail.txt") + "'", folder, errors), 1);
+  // On the engine's own boot scene, which stays the same whatever the game's title shows.
+  EXPECT_EQ(RunProgram("--headless --scene Boot --script '" + folder.File("pass.txt") + "'", folder, errors), 0)
+      << errors;
+  EXPECT_EQ(RunProgram("--headless --scene Boot --script '" + folder.File("fail.txt") + "'", folder, errors), 1);
   EXPECT_NE(errors.find("line 3: expect-text TitleText \"Panzer\": found \"Tanks\""), std::string::npos) << errors;
 }
 
@@ -100,6 +102,27 @@ TEST_F(PlatformProgram, AScreenshotThatCannotBeWrittenWholeFailsTheRun) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << folder.Read("stderr.txt");
   EXPECT_TRUE(folder.Read("shot.png") == "the picture of an earlier run") << "the earlier picture is kept whole";
   EXPECT_FALSE(folder.Exists("shot.png.tmp")) << "nothing half-written is left behind";
+}
+
+// Without OpenGL (the dummy video driver has none) the window asked to draw
+// on the graphics card falls back to the rasteriser and says so once.
+TEST_F(PlatformProgram, AWindowWithoutOpenGlFallsBackToTheRasteriserAndSaysSoOnce) {
+  const std::string line = "no accelerated renderer";
+  for (const char* renderer : {"", "--renderer gpu"}) {
+    SCOPED_TRACE(renderer);
+    std::string errors;
+    ASSERT_EQ(
+        RunProgram(std::string(renderer) + " --frames 20 --data-dir '" + folder.File("data") + "'", folder, errors), 0)
+        << errors;
+    const std::size_t at = errors.find(line);
+    ASSERT_NE(at, std::string::npos) << errors;
+    EXPECT_NE(errors.find("drawing with the software rasteriser", at), std::string::npos) << errors;
+    EXPECT_EQ(errors.find(line, at + 1), std::string::npos) << "said once: " << errors;
+  }
+  std::string errors;
+  ASSERT_EQ(RunProgram("--renderer software --frames 20 --data-dir '" + folder.File("data") + "'", folder, errors), 0)
+      << errors;
+  EXPECT_EQ(errors.find(line), std::string::npos) << "the rasteriser was asked for: nothing to fall back from";
 }
 
 TEST_F(PlatformProgram, DataDirGetsTheProfileAndTheLog) {

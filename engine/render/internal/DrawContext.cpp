@@ -1,11 +1,11 @@
 #include "engine/render/internal/DrawContext.h"
 
-#include "engine/render/internal/SoftwareRaster.h"
+#include "engine/render/internal/SoftwareCanvas.h"
 
 namespace engine {
 
 DrawContext::DrawContext(int width, int height)
-    : pixels_(width, height, Color::Black()), raster_(std::make_unique<SoftwareRaster>(pixels_)) {}
+    : list_(width, height), canvas_(std::make_unique<SoftwareCanvas>(width, height)) {}
 
 DrawContext::~DrawContext() = default;
 
@@ -14,18 +14,22 @@ std::unique_ptr<DrawContext> DrawContext::CreateSoftware(int width, int height) 
   return std::unique_ptr<DrawContext>(new DrawContext(width, height));
 }
 
-void DrawContext::Clear(Color c) {
-  raster_->SetClip(std::nullopt);
-  raster_->Clear(c);
+void DrawContext::Flush() {
+  if (list_.Commands().empty()) return;
+  // Each list is drawn from an unclipped start: open the next one with the clip still in force.
+  std::optional<Rect> clip;
+  for (const DrawCommand& c : list_.Commands()) {
+    if (c.kind == DrawCommand::Kind::Clear) clip.reset();
+    if (c.kind == DrawCommand::Kind::Clip) clip = c.clipped ? std::optional<Rect>(c.rect) : std::nullopt;
+  }
+  canvas_->Draw(list_);
+  list_.Reset();
+  if (clip) list_.SetClip(clip);
 }
 
-void DrawContext::SetClip(const std::optional<Rect>& clip) { raster_->SetClip(clip); }
-
-void DrawContext::FillRect(const Rect& dst, Color c) { raster_->FillRect(dst, c); }
-
-void DrawContext::DrawTexture(const TexturePtr& tex, const Rect& src, const Rect& dst, Color tint, float angleDegrees,
-                              float pivotX, float pivotY, bool flipX, bool flipY) {
-  if (tex) raster_->DrawTexture(*tex, src, dst, tint, angleDegrees, pivotX, pivotY, flipX, flipY);
+const Bitmap& DrawContext::Pixels() {
+  Flush();
+  return canvas_->Pixels();
 }
 
 }  // namespace engine

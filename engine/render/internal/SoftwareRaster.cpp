@@ -91,11 +91,37 @@ void DrawSpan(const TurnedSpan& s) {
 
 }  // namespace
 
+void SoftwareRaster::SetBand(int y0, int y1) {
+  by0_ = std::clamp(y0, 0, target_.Height());
+  by1_ = std::clamp(y1, by0_, target_.Height());
+}
+
+void SoftwareRaster::Execute(const DrawList& list) {
+  SetClip(std::nullopt);
+  for (const DrawCommand& c : list.Commands()) {
+    switch (c.kind) {
+      case DrawCommand::Kind::Clear:
+        SetClip(std::nullopt);
+        Clear(c.color);
+        break;
+      case DrawCommand::Kind::Clip:
+        SetClip(c.clipped ? std::optional<Rect>(c.rect) : std::nullopt);
+        break;
+      case DrawCommand::Kind::Fill:
+        FillRect(c.rect, c.color);
+        break;
+      case DrawCommand::Kind::Texture:
+        if (c.texture) DrawTexture(*c.texture, c.src, c.rect, c.color, c.angle, c.pivotX, c.pivotY, c.flipX, c.flipY);
+        break;
+    }
+  }
+}
+
 void SoftwareRaster::Bounds(int& x0, int& y0, int& x1, int& y1) const {
   x0 = 0;
-  y0 = 0;
+  y0 = by0_;
   x1 = target_.Width();
-  y1 = target_.Height();
+  y1 = by1_;
   if (clipped_) {
     x0 = std::max(x0, cx0_);
     y0 = std::max(y0, cy0_);
@@ -106,8 +132,9 @@ void SoftwareRaster::Bounds(int& x0, int& y0, int& x1, int& y1) const {
 
 void SoftwareRaster::Clear(Color c) {
   std::uint8_t px[4] = {c.R8(), c.G8(), c.B8(), c.A8()};
-  std::uint8_t* p = target_.Bytes().data();
-  std::size_t total = static_cast<std::size_t>(target_.Width()) * target_.Height() * 4;
+  // The band's rows only (the whole target for an unbanded raster).
+  std::uint8_t* p = target_.Bytes().data() + static_cast<std::size_t>(by0_) * target_.Width() * 4;
+  std::size_t total = static_cast<std::size_t>(target_.Width()) * (by1_ - by0_) * 4;
   if (total == 0) return;
   // One pixel, then keep doubling the filled part.
   std::memcpy(p, px, 4);

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/render/internal/DrawContext.h"
+#include "engine/render/DrawList.h"
 
 namespace engine {
 

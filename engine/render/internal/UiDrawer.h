@@ -6,13 +6,13 @@
 
 namespace engine {
 
-class DrawContext;
+class DrawList;
 
 // Draws UI pieces given in canvas space (bottom-left origin, y up) onto a
-// draw target of the canvas's size. Engine-internal.
+// draw list of the canvas's size. Engine-internal.
 class UiDrawer {
  public:
-  explicit UiDrawer(DrawContext& ctx) : ctx_(ctx) {}
+  explicit UiDrawer(DrawList& list) : ctx_(list) {}
 
   void FillRect(const Rect& canvasRect, Color c);
   // A region of a sprite (in the sprite's own pixels, y down from its top)
@@ -23,7 +23,7 @@ class UiDrawer {
 
  private:
   Rect ToTarget(const Rect& canvasRect) const;
-  DrawContext& ctx_;
+  DrawList& ctx_;
 };
 
 }  // namespace engine

@@ -427,6 +427,7 @@ void World::RunUpdates(bool late) {
   const std::size_t n = components.size();
   for (std::size_t i = 0; i < n; ++i) {
     Component* c = components[i];
+    if (late ? c->lateStepsNothing_ : c->stepsNothing_) continue;
     if (!c->started_ || !c->enabled_ || c->deleted_ || !c->gameObject_->IsActiveInHierarchy()) continue;
     if (late)
       Guard(c, "LateUpdate", [&] { c->LateUpdate(); });

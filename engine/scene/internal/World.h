@@ -65,20 +65,19 @@ struct World {
   // Makes `what` the running code for its lifetime.
   class RunningScope {
    public:
-    explicit RunningScope(const Running& what) : saved_(Get().running) {
-      World& w = Get();
-      w.running = what;
-      ++w.guardDepth;
+    explicit RunningScope(const Running& what) : world_(Get()), saved_(world_.running) {
+      world_.running = what;
+      ++world_.guardDepth;
     }
     ~RunningScope() {
-      World& w = Get();
-      w.running = saved_;
-      --w.guardDepth;
+      world_.running = saved_;
+      --world_.guardDepth;
     }
     RunningScope(const RunningScope&) = delete;
     RunningScope& operator=(const RunningScope&) = delete;
 
    private:
+    World& world_;
     Running saved_;
   };
 

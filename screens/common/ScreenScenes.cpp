@@ -1,0 +1,43 @@
+#include "screens/common/ScreenScenes.h"
+
+#include <exception>
+
+#include "core/TextManager.h"
+#include "core/UserStaticData.h"
+#include "data/PanzerDataManager.h"
+#include "data/StageDataManager.h"
+#include "engine/base/Log.h"
+#include "engine/scene/SceneManager.h"
+#include "screens/menu/MenuScene.h"
+#include "screens/title/TitleScene.h"
+
+namespace {
+
+// Runs one preparation step; a failure is logged and the run goes on.
+template <class Step>
+void Prepare(const char* what, Step step) {
+  try {
+    step();
+  } catch (const std::exception& e) {
+    engine::Log::Write(std::string("ScreenScenes: ") + what + " failed: " + e.what());
+  }
+}
+
+}  // namespace
+
+const char* ScreenScenes::FirstScene() { return TitleScene::Name; }
+
+void ScreenScenes::RegisterScreenScenes() {
+  engine::SceneManager::RegisterScene(TitleScene::Name, TitleScene::Build);
+  engine::SceneManager::RegisterScene(MenuScene::Name, MenuScene::Build);
+}
+
+void ScreenScenes::PrepareDirectStart(const std::string& scene) {
+  if (scene.empty() || scene == TitleScene::Name) return;
+  // The title's order: the texts are chosen by the profile's language.
+  Prepare("loading the profile", [] { UserStaticData::LoadUserStaticData(); });
+  Prepare("loading the texts", [] { TextManager::Init(); });
+  // The main menu's: the catalogue reads the texts.
+  Prepare("building the tank catalogue", [] { PanzerDataManager::PanzerDataSet(); });
+  Prepare("building the stage list", [] { StageDataManager::StageDataSet(); });
+}

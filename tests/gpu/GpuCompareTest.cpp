@@ -1,0 +1,94 @@
+// The window draws through the graphics card, screenshots and tests through
+// our rasteriser: both draw one list of commands and must show alike
+// pictures. Run in a display with OpenGL (tests/gpu/with-display.sh starts a
+// virtual one when there is none).
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "engine/platform/GpuCanvas.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Runtime.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiFactory.h"
+#include "tests/support/CompareScenes.h"
+
+using namespace engine;
+
+namespace {
+
+// How alike two pictures are: the share of pixels whose every channel is within `levels`.
+struct Likeness {
+  double share = 0;
+  int worst = 0;  // the largest difference of any channel
+};
+
+Likeness Compare(const Bitmap& a, const Bitmap& b, int levels) {
+  Likeness l;
+  if (a.Width() != b.Width() || a.Height() != b.Height() || a.Empty()) return l;
+  const auto& pa = a.Bytes();
+  const auto& pb = b.Bytes();
+  std::size_t close = 0, pixels = pa.size() / 4;
+  for (std::size_t i = 0; i < pixels; ++i) {
+    int far = 0;
+    for (int c = 0; c < 4; ++c) far = std::max(far, std::abs(pa[i * 4 + c] - pb[i * 4 + c]));
+    l.worst = std::max(l.worst, far);
+    if (far <= levels) ++close;
+  }
+  l.share = static_cast<double>(close) / static_cast<double>(pixels);
+  return l;
+}
+
+struct Scene {
+  const char* name;
+  std::function<void()> build;
+};
+
+const Scene kScenes[] = {
+    {"battle", [] { comparescenes::BuildBattle(); }},
+    {"tank list", comparescenes::BuildTankList},
+    {"dialog", comparescenes::BuildDialogScreen},
+};
+
+class GpuCompare : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    UiFactory::SetSkin({});
+    Runtime::Reset();
+  }
+};
+
+TEST_F(GpuCompare, BothPathsDrawAlikeBattleAndMenuScreens) {
+  const std::vector<std::string> drivers = GpuCanvas::AcceleratedDrivers();
+  ASSERT_FALSE(drivers.empty()) << "SDL offers no accelerated renderer here";
+  int compared = 0;
+  for (const std::string& driver : drivers) {
+    std::string why;
+    auto gpu = GpuCanvas::Create(kCanvasWidth, kCanvasHeight, driver, why);
+    // The desktop's OpenGL and the phones' OpenGL ES 2 must both work where Mesa offers them.
+    ASSERT_NE(gpu, nullptr) << driver << ": " << why;
+    for (const Scene& scene : kScenes) {
+      scene.build();
+      auto software = Renderer::CreateSoftware();
+      software->DrawFrame();
+      gpu->Draw(software->List());
+      const Bitmap drawn = gpu->ReadPixels();
+      const Likeness l = Compare(software->Pixels(), drawn, 8);
+      EXPECT_GE(l.share, 0.99) << driver << ", " << scene.name << ": only " << l.share * 100
+                               << " % of pixels within 8 levels (worst " << l.worst << ")";
+      if (std::getenv("TANKS_GPU_SHOTS")) {
+        const std::string base = std::string(std::getenv("TANKS_GPU_SHOTS")) + "/" + driver + "-" + scene.name;
+        drawn.SavePng(base + "-gpu.png");
+        software->Pixels().SavePng(base + "-software.png");
+      }
+      std::printf("%s, %s: %.3f %% alike, worst %d\n", driver.c_str(), scene.name, l.share * 100, l.worst);
+      ++compared;
+    }
+  }
+  EXPECT_GT(compared, 0);
+}
+
+}  // namespace
