@@ -7,6 +7,7 @@
 #include "battle/field/MoveFence.h"
 #include "battle/scenes/BattleInterface.h"
 #include "battle/scenes/BattleScenes.h"
+#include "battle/scenes/FieldObjectBuilder.h"
 #include "battle/templates/BattleLayers.h"
 #include "battle/templates/BattleSounds.h"
 #include "battle/templates/DrawOrder.h"
@@ -29,7 +30,8 @@
 
 namespace {
 
-using Ground = FieldObjectBuilder::Ground;
+using Ground = StageLayout::Ground;
+using Period = StageLayout::Period;
 using B = BattleSceneBuilder;
 
 constexpr const char* TerrainSheet = "Battle/Terrain";
@@ -172,40 +174,46 @@ void Sounds() {
 
 }  // namespace
 
-FieldObjectBuilder::Ground BattleSceneBuilder::CurrentGround() {
+StageLayout::Ground BattleSceneBuilder::CurrentGround() {
   if (InheritData::SnowStage) return Ground::Snow;
   if (InheritData::DesertStage) return Ground::Desert;
   return Ground::Ordinary;
 }
 
-std::string BattleSceneBuilder::CurrentPeriod() {
+StageLayout::Period BattleSceneBuilder::CurrentPeriod(const std::optional<StageLayout>& layout) {
+  if (layout) return layout->GetPeriod();
   const bool coldWar = InheritData::Mode == InheritData::ModeType::Campaign &&
                        InheritData::StageNumber >= StageDataManager::FirstColdWarStage;
-  return coldWar ? "ColdWar" : "War";
+  return coldWar ? Period::ColdWar : Period::War;
 }
 
-std::string BattleSceneBuilder::TerrainName(Ground ground, const std::string& period) {
-  const char* kind = ground == Ground::Snow ? "Snow" : ground == Ground::Desert ? "Desert" : "Ordinary";
-  return std::string("Terrain_") + kind + "_" + period;
-}
-
-std::vector<FieldObjectBuilder::Placement> BattleSceneBuilder::LayoutOf(const std::string& sceneName) {
-  (void)sceneName;
-  return {};
+std::string BattleSceneBuilder::TerrainName(Ground ground, Period period, int variant) {
+  std::string name = std::string("Terrain_") + StageLayout::GroundName(ground) + "_" + StageLayout::PeriodName(period);
+  if (variant > 1) name += "_" + std::to_string(variant);
+  return name;
 }
 
 void BattleSceneBuilder::Build(const std::string& sceneName) {
   if (InheritData::Stage != sceneName) BattleScenes::PrepareDirectStart(sceneName);
   BattleLayers::Apply();
   EffectTemplates::RegisterTankSound();
+  // A scene without its layout (a missing or damaged file, logged) is fought on bare ground.
+  const std::optional<StageLayout> layout = StageLayout::Load(sceneName);
 
   Camera();
   const Ground ground = CurrentGround();
-  const engine::SpritePtr terrain =
-      engine::SpriteSheet::Find(engine::SpriteSheet::LoadAll(TerrainSheet), TerrainName(ground, CurrentPeriod()));
-  for (int n = 1; n <= SubMaps; ++n) GroundOf(n, terrain);
-  for (const FieldObjectBuilder::Placement& placement : LayoutOf(sceneName))
-    FieldObjectBuilder::Build(placement, ground);
+  const Period period = CurrentPeriod(layout);
+  const std::vector<engine::SpritePtr> terrain = engine::SpriteSheet::LoadAll(TerrainSheet);
+  for (int n = 1; n <= SubMaps; ++n) {
+    const int variant = layout ? layout->TerrainVariant(n) : 1;
+    engine::SpritePtr picture = engine::SpriteSheet::Find(terrain, TerrainName(ground, period, variant));
+    if (!picture) picture = engine::SpriteSheet::Find(terrain, TerrainName(ground, period, 1));
+    GroundOf(n, picture);
+  }
+  if (layout) {
+    for (int n = 1; n <= SubMaps; ++n)
+      for (const StageLayout::FieldObject& object : layout->Objects(n)) FieldObjectBuilder::Build(object, ground);
+  }
   for (int n = 1; n <= SubMaps; ++n) Boundaries(n);
   PlayArea();
   Controller();

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
-#include <vector>
 
-#include "battle/scenes/FieldObjectBuilder.h"
+#include "battle/scenes/StageLayout.h"
 
 // Builds one campaign or event battle scene: the camera, the ground of the
 // stage's period and hazard, the field objects of its layout, per sub-map
@@ -21,14 +21,14 @@ class BattleSceneBuilder {
   // Builds the scene of that name (a name of BattleScenes).
   static void Build(const std::string& sceneName);
 
-  // The ground of the current stage, from InheritData's hazard flags.
-  static FieldObjectBuilder::Ground CurrentGround();
-  // "War" or "ColdWar": the period of the current stage's pictures.
-  static std::string CurrentPeriod();
-  // The terrain picture of a ground and period ("Terrain_Snow_War").
-  static std::string TerrainName(FieldObjectBuilder::Ground ground, const std::string& period);
-  // The field objects of a scene's layout (none until its layout exists).
-  static std::vector<FieldObjectBuilder::Placement> LayoutOf(const std::string& sceneName);
+  // The ground of the current stage, from InheritData's hazard flags (the
+  // stage record's, which the events' shared scenes differ in).
+  static StageLayout::Ground CurrentGround();
+  // The period of the current stage's pictures: the layout's, else by the stage.
+  static StageLayout::Period CurrentPeriod(const std::optional<StageLayout>& layout);
+  // The terrain picture of a ground, period and variant ("Terrain_Snow_War",
+  // "Terrain_Snow_War_3").
+  static std::string TerrainName(StageLayout::Ground ground, StageLayout::Period period, int variant);
 
   // Measures of a sub-map, in world units.
   static constexpr int SubMaps = 3;

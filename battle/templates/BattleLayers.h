@@ -20,6 +20,12 @@ class BattleLayers {
   static constexpr int EnemyShells = 12;
   // Effects and remains: they meet nothing.
   static constexpr int Effects = 13;
+  // Cover of a side (the parts of a sandbag position that shield it): its
+  // own shells fly over it, the other side's stop.
+  static constexpr int PlayerCover = 14;
+  static constexpr int EnemyCover = 15;
+  // Areas only tanks enter (a sandbag position's trigger): shells pass them.
+  static constexpr int TankAreas = 16;
 
   // Sets the layer names and the matrix (after every engine reset).
   static void Apply();

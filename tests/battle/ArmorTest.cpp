@@ -153,7 +153,7 @@ TEST_F(ArmorTest, ThePlayersKillEndsItsLifeAndTellsTheController) {
 }
 
 TEST_F(ArmorTest, AShellFliesOnThroughTreesAndShellTransparentAreas) {
-  FieldObjectBuilder::Build({"Tree", 0.0f, -0.8f, 0.0f, 0.4f, 0.4f}, FieldObjectBuilder::Ground::Ordinary);
+  battletest::Field("Tree", 0.0f, -0.8f, 0.0f, 0.4f, 0.4f);
   engine::GameObject* gard = engine::GameObject::Create("GardArea");
   gard->GetTransform()->SetPosition({0.0f, -1.1f, 0.0f});
   auto* box = gard->AddComponent<engine::BoxCollider2D>();
@@ -173,8 +173,7 @@ class MineTest : public ArmorTest {
     engine::Transform* front = tank->GetTransform()->Find("FrontArmor");
     const float w = front->GetGameObject()->GetComponent<engine::BoxCollider2D>()->GetSize().x;
     const float y = front->GetLocalPosition().y - UnitTemplates::PlateThickness * 0.5f;
-    return FieldObjectBuilder::Build({"Mine", -w * 0.5f + UnitTemplates::PlateThickness * 0.5f, y, 0.0f, 0.2f, 0.2f},
-                                     FieldObjectBuilder::Ground::Ordinary);
+    return battletest::Field("Mine", -w * 0.5f + UnitTemplates::PlateThickness * 0.5f, y, 0.0f, 0.2f, 0.2f);
   }
   static std::size_t Count(const std::string& name) {
     std::size_t n = 0;
@@ -216,7 +215,7 @@ TEST_F(MineTest, TheMineWaitsForAPlateEvenWhenTheHullTouchesItFirst) {
   auto* sensor = tank->GetTransform()->Find("CollisionSensor")->GetGameObject()->GetComponent<engine::BoxCollider2D>();
   sensor->SetSize({sensor->GetSize().x, sensor->GetSize().y + 0.6f});
   host.StepFrame();
-  FieldObjectBuilder::Build({"Mine", 0.0f, 1.0f, 0.0f, 0.2f, 0.2f}, FieldObjectBuilder::Ground::Ordinary);
+  battletest::Field("Mine", 0.0f, 1.0f, 0.0f, 0.2f, 0.2f);
   bool exploded = false;
   for (int i = 0; i < 200 && !exploded; ++i) {
     tank->GetTransform()->Translate({0.0f, 0.01f, 0.0f});
@@ -228,8 +227,7 @@ TEST_F(MineTest, TheMineWaitsForAPlateEvenWhenTheHullTouchesItFirst) {
 }
 
 TEST_F(MineTest, AShellCrossingAMineLeavesItAndAnyTankSetsItOff) {
-  engine::GameObject* mine =
-      FieldObjectBuilder::Build({"Mine", 0.0f, -0.9f, 0.0f, 0.2f, 0.2f}, FieldObjectBuilder::Ground::Ordinary);
+  engine::GameObject* mine = battletest::Field("Mine", 0.0f, -0.9f, 0.0f, 0.2f, 0.2f);
   Fire(Side::Player, 999, 30, {0.0f, -2.0f, 0.0f});
   Fly();
   EXPECT_FALSE(mine->IsDestroyRequested());

@@ -94,7 +94,7 @@ TEST_F(BattleTest, ABattleSceneHoldsEveryObjectTheControllerAndTheExitsLookFor) 
   EXPECT_EQ(engine::Object::FindObjectsOfType<StageClear>().size(), 2u);
   EXPECT_NE(engine::GameObject::Find("DestroyArea")->GetComponent<DestroyArea>(), nullptr);
   EXPECT_EQ(host.IsActive("FenceBottom2"), false) << "a later sub-map's bottom fence rises when the battle arrives";
-  EXPECT_EQ(host.GetSpriteName("Ground1"), "Terrain_Ordinary_War");
+  EXPECT_EQ(host.GetSpriteName("Ground1")->rfind("Terrain_Ordinary_War", 0), 0u) << *host.GetSpriteName("Ground1");
   EXPECT_TRUE(MainSoundScript2::main) << "the battle music";
   EXPECT_TRUE(Sound::main) << "the effect player";
 }
@@ -108,7 +108,8 @@ TEST_F(BattleTest, SnowAndDesertAndTheColdWarHaveTheirGround) {
                         Case{"Stage206", "Terrain_Desert_ColdWar"}, Case{"Stage190", "Terrain_Ordinary_ColdWar"}}) {
     battletest::ResetGame();
     StartBattle(c.scene);
-    EXPECT_EQ(host.GetSpriteName("Ground2"), c.ground) << c.scene;
+    const std::string ground = host.GetSpriteName("Ground2").value_or("");
+    EXPECT_EQ(ground.rfind(c.ground, 0), 0u) << c.scene << ": " << ground;
   }
 }
 

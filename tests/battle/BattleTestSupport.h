@@ -11,6 +11,8 @@
 
 #include "battle/control/GameMngCtrl.h"
 #include "battle/scenes/BattleScenes.h"
+#include "battle/scenes/FieldObjectBuilder.h"
+#include "battle/scenes/StageLayout.h"
 #include "battle/templates/BattleLayers.h"
 #include "battle/templates/BattleSounds.h"
 #include "battle/templates/EffectTemplates.h"
@@ -71,6 +73,20 @@ inline std::vector<std::string> FailureLines() {
     }
   }
   return out;
+}
+
+// A field object of a layout, built in the current scene on ordinary ground
+// (or the ground given).
+inline engine::GameObject* Field(const char* kind, float x, float y, float rotation, float w, float h,
+                                 StageLayout::Ground ground = StageLayout::Ground::Ordinary) {
+  StageLayout::FieldObject object;
+  object.kind = *StageLayout::KindFromName(kind);
+  object.x = x;
+  object.y = y;
+  object.rotation = rotation;
+  object.w = w;
+  object.h = h;
+  return FieldObjectBuilder::Build(object, ground);
 }
 
 // A component that runs a function every frame (a scripted player).

@@ -19,7 +19,6 @@
 namespace {
 
 using battletest::BattleTest;
-using Ground = FieldObjectBuilder::Ground;
 using Side = EffectTemplates::Side;
 
 class FieldObjectsTest : public BattleTest {
@@ -43,7 +42,7 @@ class FieldObjectsTest : public BattleTest {
 };
 
 TEST_F(FieldObjectsTest, AMineBlinksHiddenTwoSecondsShownOne) {
-  engine::GameObject* mine = FieldObjectBuilder::Build({"Mine", 0, 0, 0, 0.2f, 0.2f}, Ground::Ordinary);
+  engine::GameObject* mine = battletest::Field("Mine", 0, 0, 0, 0.2f, 0.2f);
   auto* sprite = mine->GetComponent<engine::SpriteRenderer>();
   host.StepFrame();  // set-up at the first frame's start: shown
   const float start = engine::Time::time();
@@ -61,7 +60,7 @@ TEST_F(FieldObjectsTest, AMineBlinksHiddenTwoSecondsShownOne) {
 }
 
 TEST_F(FieldObjectsTest, ASandbagPositionStaysOpenUntilTheLastTankOfASideHasLeft) {
-  engine::GameObject* position = FieldObjectBuilder::Build({"Sandbag", 0, 0, 0, 2.4f, 1.6f}, Ground::Ordinary);
+  engine::GameObject* position = battletest::Field("Sandbag", 0, 0, 0, 2.4f, 1.6f);
   auto* sandbag = position->GetComponent<Sandbag>();
   host.StepFrame();
   Tank* a = TankAt("PzKpfw38t_v1", "Player01", -0.5f, 0.0f);
@@ -86,7 +85,7 @@ TEST_F(FieldObjectsTest, ASandbagPositionStaysOpenUntilTheLastTankOfASideHasLeft
 }
 
 TEST_F(FieldObjectsTest, ATankDestroyedInsideASandbagPositionLeavesIt) {
-  engine::GameObject* position = FieldObjectBuilder::Build({"Sandbag", 0, 0, 0, 2.4f, 1.6f}, Ground::Ordinary);
+  engine::GameObject* position = battletest::Field("Sandbag", 0, 0, 0, 2.4f, 1.6f);
   auto* sandbag = position->GetComponent<Sandbag>();
   Tank* enemy = TankAt("T-70M", "Enemy02", 0.0f, 0.0f);
   host.StepFrames(2);
@@ -133,8 +132,8 @@ TEST_F(FieldObjectsTest, ACommandBaseTakesNoShellOfThePlayersSideButAnEnemys) {
 }
 
 TEST_F(FieldObjectsTest, ATankBreaksALowObstacleAndATreeButNotAnUntaggedBroken) {
-  FieldObjectBuilder::Build({"LowObstacle", 0, 0.8f, 0, 0.5f, 0.2f}, Ground::Ordinary);
-  FieldObjectBuilder::Build({"Tree", 1.5f, 0.8f, 0, 0.5f, 0.5f}, Ground::Snow);
+  battletest::Field("LowObstacle", 0, 0.8f, 0, 0.5f, 0.2f);
+  battletest::Field("Tree", 1.5f, 0.8f, 0, 0.5f, 0.5f, StageLayout::Ground::Snow);
   engine::GameObject* plain = engine::GameObject::Create("Crate");
   plain->GetTransform()->SetPosition({-1.5f, 0.8f, 0});
   auto* box = plain->AddComponent<engine::BoxCollider2D>();
@@ -154,25 +153,53 @@ TEST_F(FieldObjectsTest, ATankBreaksALowObstacleAndATreeButNotAnUntaggedBroken) 
   EXPECT_NE(engine::GameObject::Find("Crate"), nullptr);
 }
 
-TEST_F(FieldObjectsTest, AHouseIsBlownUpByAShellAndFlattenedByATank) {
-  FieldObjectBuilder::Build({"House", 0, 0.6f, 0, 0.9f, 0.8f}, Ground::Ordinary);
+TEST_F(FieldObjectsTest, AHouseIsBlownUpByAShellAndRunDownByATankAndABuildingStands) {
+  battletest::Field("House", 0, 0.6f, 0, 0.9f, 0.8f);
   engine::Instantiate(EffectTemplates::Shell(Side::Enemy), {0, -2, 0}, 0.0f);
   host.RunSeconds(0.4f);
   EXPECT_EQ(engine::GameObject::Find("House"), nullptr);
   EXPECT_NE(engine::GameObject::Find("HouseRuin(Clone)"), nullptr);
   EXPECT_EQ(Played(3), 1);
-  FieldObjectBuilder::Build({"House", 2, 0.6f, 0, 0.9f, 0.8f}, Ground::Desert);
+  battletest::Field("House", 2, 0.6f, 0, 0.9f, 0.8f, StageLayout::Ground::Desert);
   Tank* tank = TankAt("T-70M", "Enemy09", 2.0f, -0.5f);
   for (int i = 0; i < 60; ++i) {
     tank->GetTransform()->Translate({0.0f, 0.02f, 0.0f});
     host.StepFrame();
   }
   EXPECT_EQ(engine::GameObject::Find("House"), nullptr);
-  EXPECT_EQ(Played(3), 1) << "flattened without an explosion";
+  EXPECT_EQ(Played(3), 1) << "run down without an explosion";
+
+  engine::GameObject* building = battletest::Field("Building", -1.5f, 0.9f, 0, 1.2f, 1.0f);
+  engine::Instantiate(EffectTemplates::Shell(Side::Player), {-1.5f, -2, 0}, 0.0f);
+  Tank* other = TankAt("T-70M", "Enemy09", -1.5f, -0.5f);
+  for (int i = 0; i < 60; ++i) {
+    other->GetTransform()->Translate({0.0f, 0.02f, 0.0f});
+    host.StepFrame();
+  }
+  EXPECT_FALSE(building->IsDestroyRequested());
+  EXPECT_LT(other->GetTransform()->GetPosition().y, 0.4f - 0.2f) << "the building stopped the tank";
+}
+
+TEST_F(FieldObjectsTest, ASandbagPositionShieldsItsSideFromTheOthersShellsOnly) {
+  // Parts along the upper edge shield the player's side: its shells fly over
+  // them, the enemy's stop; the lower edge the other way round.
+  battletest::Field("Sandbag", 0, 0, 0, 2.4f, 1.6f);
+  engine::GameObject* enemyShell = engine::Instantiate(EffectTemplates::Shell(Side::Enemy), {0, 2.0f, 0}, 180.0f);
+  const engine::Handle<engine::GameObject> down(enemyShell);
+  host.RunSeconds(0.12f);
+  EXPECT_FALSE(down) << "the enemy's shell stopped at the upper parts";
+  engine::GameObject* playerShell = engine::Instantiate(EffectTemplates::Shell(Side::Player), {0, 0.0f, 0}, 0.0f);
+  const engine::Handle<engine::GameObject> up(playerShell);
+  host.RunSeconds(0.12f);
+  EXPECT_TRUE(up) << "the player's shell flew over its own side's parts";
+  engine::GameObject* upward = engine::Instantiate(EffectTemplates::Shell(Side::Player), {0, -2.0f, 0}, 0.0f);
+  const engine::Handle<engine::GameObject> blocked(upward);
+  host.RunSeconds(0.12f);
+  EXPECT_FALSE(blocked) << "but stops at the enemy side's parts";
 }
 
 TEST_F(FieldObjectsTest, AHedgerowBreaksAtAnyContact) {
-  FieldObjectBuilder::Build({"Hedgerow", 0, 0, 0, 0.6f, 0.2f}, Ground::Ordinary);
+  battletest::Field("Hedgerow", 0, 0, 0, 0.6f, 0.2f);
   engine::Instantiate(EffectTemplates::Shell(Side::Player), {0, -2, 0}, 0.0f);
   host.RunSeconds(0.4f);
   EXPECT_EQ(engine::GameObject::Find("Hedgerow"), nullptr);

@@ -226,7 +226,9 @@ TEST_F(PlayerTest, TheGaugeEnablesTheFireButtonWhenFullAndTheLastShellLeavesItEm
   host.StepFrame();
   EXPECT_EQ(player->pData.NowBulletNum, 0);
   EXPECT_FALSE(gauge->reload);
-  host.RunSeconds(10.0f);
+  // (Out of rounds the battle is lost: the result comes four seconds later.)
+  host.RunSeconds(3.5f);
+  EXPECT_EQ(host.GetText("GameOverText"), "OUT OF AMMO");
   EXPECT_FALSE(gauge->IsFireButtonInteractable());
 }
 
