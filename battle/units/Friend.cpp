@@ -42,10 +42,15 @@ bool Friend::Decide() {
 }
 
 bool Friend::DefenceMode() const {
-  // The defence controller is the only one whose friends the Part slows; it
-  // identifies itself by its kind name, so that this file needs no header of it.
+  // The defence controller is the only one whose friends the rules slow; it
+  // tells itself apart by its kind name, so that units need no header of it.
   const GameMngCtrl* manager = gmc.Get();
-  return manager != nullptr && manager->ToString().find("(GameMngCtrlDG)") != std::string::npos;
+  if (manager == nullptr) return false;
+  if (manager->GetInstanceID() != defenceCheckedFor) {
+    defenceCheckedFor = manager->GetInstanceID();
+    defence = manager->ToString().find("(GameMngCtrlDG)") != std::string::npos;
+  }
+  return defence;
 }
 
 void Friend::NewTarget() { enemyObj = gmc->GetEnemys(); }

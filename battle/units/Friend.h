@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "battle/units/Tank.h"
@@ -39,4 +40,8 @@ class Friend : public Tank {
   bool DefenceMode() const;
   // A new target from the enemy list (throws on an empty list).
   void NewTarget();
+
+  // The answer of DefenceMode for the controller (by its instance id) it was last asked about.
+  mutable std::uint64_t defenceCheckedFor = 0;
+  mutable bool defence = false;
 };
