@@ -10,6 +10,9 @@
 #include "engine/scene/SceneManager.h"
 #include "screens/menu/MenuScene.h"
 #include "screens/title/TitleScene.h"
+#include "screens/troopset/PanzerDetailScene.h"
+#include "screens/troopset/PanzerSelectPanzerScene.h"
+#include "screens/troopset/TroopsetScene.h"
 
 namespace {
 
@@ -30,6 +33,9 @@ const char* ScreenScenes::FirstScene() { return TitleScene::Name; }
 void ScreenScenes::RegisterScreenScenes() {
   engine::SceneManager::RegisterScene(TitleScene::Name, TitleScene::Build);
   engine::SceneManager::RegisterScene(MenuScene::Name, MenuScene::Build);
+  engine::SceneManager::RegisterScene(TroopsetScene::Name, TroopsetScene::Build);
+  engine::SceneManager::RegisterScene(PanzerSelectPanzerScene::Name, PanzerSelectPanzerScene::Build);
+  engine::SceneManager::RegisterScene(PanzerDetailScene::Name, PanzerDetailScene::Build);
 }
 
 void ScreenScenes::PrepareDirectStart(const std::string& scene) {
