@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "screens/menu/MenuScene.h"
+#include "screens/shop/BuyScene.h"
 #include "screens/title/TitleScene.h"
 #include "screens/troopset/PanzerDetailScene.h"
 #include "screens/troopset/PanzerSelectPanzerScene.h"
@@ -36,6 +37,7 @@ void ScreenScenes::RegisterScreenScenes() {
   engine::SceneManager::RegisterScene(TroopsetScene::Name, TroopsetScene::Build);
   engine::SceneManager::RegisterScene(PanzerSelectPanzerScene::Name, PanzerSelectPanzerScene::Build);
   engine::SceneManager::RegisterScene(PanzerDetailScene::Name, PanzerDetailScene::Build);
+  engine::SceneManager::RegisterScene(BuyScene::Name, BuyScene::Build);
 }
 
 void ScreenScenes::PrepareDirectStart(const std::string& scene) {
