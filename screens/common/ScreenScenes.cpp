@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "screens/menu/MenuScene.h"
+#include "screens/sale/SaleScene.h"
 #include "screens/shop/BuyScene.h"
 #include "screens/title/TitleScene.h"
 #include "screens/troopset/PanzerDetailScene.h"
@@ -38,6 +39,7 @@ void ScreenScenes::RegisterScreenScenes() {
   engine::SceneManager::RegisterScene(PanzerSelectPanzerScene::Name, PanzerSelectPanzerScene::Build);
   engine::SceneManager::RegisterScene(PanzerDetailScene::Name, PanzerDetailScene::Build);
   engine::SceneManager::RegisterScene(BuyScene::Name, BuyScene::Build);
+  engine::SceneManager::RegisterScene(SaleScene::Name, SaleScene::Build);
 }
 
 void ScreenScenes::PrepareDirectStart(const std::string& scene) {
