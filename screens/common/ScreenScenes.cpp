@@ -11,6 +11,7 @@
 #include "screens/menu/MenuScene.h"
 #include "screens/sale/SaleScene.h"
 #include "screens/shop/BuyScene.h"
+#include "screens/strengthen/StrengthenScene.h"
 #include "screens/title/TitleScene.h"
 #include "screens/troopset/PanzerDetailScene.h"
 #include "screens/troopset/PanzerSelectPanzerScene.h"
@@ -40,6 +41,7 @@ void ScreenScenes::RegisterScreenScenes() {
   engine::SceneManager::RegisterScene(PanzerDetailScene::Name, PanzerDetailScene::Build);
   engine::SceneManager::RegisterScene(BuyScene::Name, BuyScene::Build);
   engine::SceneManager::RegisterScene(SaleScene::Name, SaleScene::Build);
+  engine::SceneManager::RegisterScene(StrengthenScene::Name, StrengthenScene::Build);
 }
 
 void ScreenScenes::PrepareDirectStart(const std::string& scene) {
