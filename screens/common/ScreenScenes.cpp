@@ -8,6 +8,7 @@
 #include "data/StageDataManager.h"
 #include "engine/base/Log.h"
 #include "engine/scene/SceneManager.h"
+#include "screens/dictionary/DictionaryScene.h"
 #include "screens/evolve/EvolveScene.h"
 #include "screens/menu/MenuScene.h"
 #include "screens/sale/SaleScene.h"
@@ -44,6 +45,7 @@ void ScreenScenes::RegisterScreenScenes() {
   engine::SceneManager::RegisterScene(SaleScene::Name, SaleScene::Build);
   engine::SceneManager::RegisterScene(StrengthenScene::Name, StrengthenScene::Build);
   engine::SceneManager::RegisterScene(EvolveScene::Name, EvolveScene::Build);
+  engine::SceneManager::RegisterScene(DictionaryScene::Name, DictionaryScene::Build);
 }
 
 void ScreenScenes::PrepareDirectStart(const std::string& scene) {
