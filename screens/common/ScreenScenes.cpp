@@ -12,6 +12,7 @@
 #include "screens/evolve/EvolveScene.h"
 #include "screens/menu/MenuScene.h"
 #include "screens/sale/SaleScene.h"
+#include "screens/settings/DataScene.h"
 #include "screens/shop/BuyScene.h"
 #include "screens/strengthen/StrengthenScene.h"
 #include "screens/title/TitleScene.h"
@@ -46,6 +47,7 @@ void ScreenScenes::RegisterScreenScenes() {
   engine::SceneManager::RegisterScene(StrengthenScene::Name, StrengthenScene::Build);
   engine::SceneManager::RegisterScene(EvolveScene::Name, EvolveScene::Build);
   engine::SceneManager::RegisterScene(DictionaryScene::Name, DictionaryScene::Build);
+  engine::SceneManager::RegisterScene(DataScene::Name, DataScene::Build);
 }
 
 void ScreenScenes::PrepareDirectStart(const std::string& scene) {
