@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "screens/dictionary/DictionaryScene.h"
+#include "screens/etc/EtcScene.h"
 #include "screens/evolve/EvolveScene.h"
 #include "screens/menu/MenuScene.h"
 #include "screens/sale/SaleScene.h"
@@ -19,6 +20,7 @@
 #include "screens/troopset/PanzerDetailScene.h"
 #include "screens/troopset/PanzerSelectPanzerScene.h"
 #include "screens/troopset/TroopsetScene.h"
+#include "screens/tutorial/TutorialMenuScene.h"
 
 namespace {
 
@@ -48,6 +50,8 @@ void ScreenScenes::RegisterScreenScenes() {
   engine::SceneManager::RegisterScene(EvolveScene::Name, EvolveScene::Build);
   engine::SceneManager::RegisterScene(DictionaryScene::Name, DictionaryScene::Build);
   engine::SceneManager::RegisterScene(DataScene::Name, DataScene::Build);
+  engine::SceneManager::RegisterScene(EtcScene::Name, EtcScene::Build);
+  engine::SceneManager::RegisterScene(TutorialMenuScene::Name, TutorialMenuScene::Build);
 }
 
 void ScreenScenes::PrepareDirectStart(const std::string& scene) {
