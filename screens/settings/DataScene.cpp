@@ -41,10 +41,10 @@ constexpr float kIconRoom = kIconSize + 24.0f;
 constexpr float kChoiceFlagWidth = 102.0f;
 constexpr float kChoiceFlagHeight = 68.0f;
 constexpr float kChoiceFlagLeft = 28.0f;
-// The language list's rows: large enough for a thumb.
+// The language list's rows: large enough for a thumb, and as many as fit above the banner.
 constexpr float kListItemHeight = 88.0f;
 constexpr int kListItemFont = 34;
-constexpr int kListVisibleItems = 13;
+constexpr int kListVisibleItems = 11;
 
 engine::Text* RowLabel(GameObject* canvas, const std::string& name, float top, float width) {
   engine::Text* t = ScreenLayout::CreateLabel(canvas, name, ScreenLayout::FromTopLeft(kLeft, top, width, kRowHeight),
