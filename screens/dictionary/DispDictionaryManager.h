@@ -8,7 +8,7 @@
 // The encyclopedia of scene "S0105_PanzerSelectDictionary": the current
 // country's player tanks in catalogue order in 40 fixed slots, each filled
 // once the player has ever acquired the tank, a counter of the acquired
-// ones, and a card with a tank's specification sheet whose pictures cycle
+// ones, and a card with a tank's data sheet whose pictures cycle
 // through the paint schemes of the eras reached. It writes nothing.
 class DispDictionaryManager : public DispManager {
  public:

@@ -84,7 +84,7 @@ TEST_F(DictionaryTest, TheSovietListFillsAllFortySlots) {
   EXPECT_TRUE(SlotUsable(40));
 }
 
-TEST_F(DictionaryTest, TheCardShowsTheSpecificationSheet) {
+TEST_F(DictionaryTest, TheCardShowsTheTanksDataSheet) {
   StoredProfile p;
   OpenFilled(p);
   ASSERT_TRUE(host->Click("PanzerButton01"));
