@@ -1,5 +1,7 @@
 #include "screens/shop/DispBuyManager.h"
 
+#include <algorithm>
+
 #include "core/TextManager.h"
 #include "core/UserStaticData.h"
 #include "data/PanzerDataManager.h"
@@ -110,6 +112,10 @@ void DispBuyManager::DspDetail(int num) {
 void DispBuyManager::BuyButton() {
   // One purchase per success dialog: the reload comes with its OK.
   if (purchased) return;
+  // Only a tank on offer, chosen in the panel, can be bought.
+  const bool offered = std::any_of(buyDic.begin(), buyDic.end(),
+                                   [this](const std::pair<const int, int>& slot) { return slot.second == PanzerNum; });
+  if (!offered) return;
   if (UserStaticData::GetUserPanzerCount() >= UserStaticData::MaxOwnedPanzers) {
     Refuse(TextManager::Get(KEY::MSG_BUY_ERROR1));
     return;

@@ -203,6 +203,14 @@ TEST_F(ShopTest, ASecondTapBuysNothingAndTheDialogCoversTheScreen) {
   EXPECT_EQ(UserStaticData::GetUserPanzerCount(), 2);
 }
 
+TEST_F(ShopTest, NothingIsBoughtBeforeATankIsChosen) {
+  StoredProfile p;
+  Open(p, BuyScene::Name);
+  Shop()->BuyButton();
+  EXPECT_EQ(UserStaticData::GetUserPanzerCount(), 1);
+  EXPECT_EQ(host->IsActive("OKDialog"), false);
+}
+
 TEST_F(ShopTest, TheOwnedListNeverPassesThirty) {
   // Twenty-nine tanks: the thirtieth can be bought, the thirty-first cannot.
   StoredProfile p;
