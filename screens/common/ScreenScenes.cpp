@@ -8,8 +8,19 @@
 #include "data/StageDataManager.h"
 #include "engine/base/Log.h"
 #include "engine/scene/SceneManager.h"
+#include "screens/dictionary/DictionaryScene.h"
+#include "screens/etc/EtcScene.h"
+#include "screens/evolve/EvolveScene.h"
 #include "screens/menu/MenuScene.h"
+#include "screens/sale/SaleScene.h"
+#include "screens/settings/DataScene.h"
+#include "screens/shop/BuyScene.h"
+#include "screens/strengthen/StrengthenScene.h"
 #include "screens/title/TitleScene.h"
+#include "screens/troopset/PanzerDetailScene.h"
+#include "screens/troopset/PanzerSelectPanzerScene.h"
+#include "screens/troopset/TroopsetScene.h"
+#include "screens/tutorial/TutorialMenuScene.h"
 
 namespace {
 
@@ -30,6 +41,17 @@ const char* ScreenScenes::FirstScene() { return TitleScene::Name; }
 void ScreenScenes::RegisterScreenScenes() {
   engine::SceneManager::RegisterScene(TitleScene::Name, TitleScene::Build);
   engine::SceneManager::RegisterScene(MenuScene::Name, MenuScene::Build);
+  engine::SceneManager::RegisterScene(TroopsetScene::Name, TroopsetScene::Build);
+  engine::SceneManager::RegisterScene(PanzerSelectPanzerScene::Name, PanzerSelectPanzerScene::Build);
+  engine::SceneManager::RegisterScene(PanzerDetailScene::Name, PanzerDetailScene::Build);
+  engine::SceneManager::RegisterScene(BuyScene::Name, BuyScene::Build);
+  engine::SceneManager::RegisterScene(SaleScene::Name, SaleScene::Build);
+  engine::SceneManager::RegisterScene(StrengthenScene::Name, StrengthenScene::Build);
+  engine::SceneManager::RegisterScene(EvolveScene::Name, EvolveScene::Build);
+  engine::SceneManager::RegisterScene(DictionaryScene::Name, DictionaryScene::Build);
+  engine::SceneManager::RegisterScene(DataScene::Name, DataScene::Build);
+  engine::SceneManager::RegisterScene(EtcScene::Name, EtcScene::Build);
+  engine::SceneManager::RegisterScene(TutorialMenuScene::Name, TutorialMenuScene::Build);
 }
 
 void ScreenScenes::PrepareDirectStart(const std::string& scene) {

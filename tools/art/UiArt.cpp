@@ -317,6 +317,46 @@ std::vector<SheetJob> UiArtJobs() {
              p.FillRect(30, 40, 4, 10, Rgb(40, 30, 10));
              return img;
          }},
+        // Menu icons: the music and the sound effects (settings), paint schemes (encyclopedia).
+        {"IconMusic", 0, [] {
+             Image img(96, 96);
+             Painter p(img);
+             const Color ink = Rgb(237, 226, 188);
+             p.FillPoly({{34, 22}, {80, 12}, {80, 24}, {34, 34}}, ink);
+             p.FillRect(31, 24, 6, 50, ink);
+             p.FillRect(77, 14, 6, 50, ink);
+             p.FillEllipse(26, 76, 12, 9, ink);
+             p.FillEllipse(72, 66, 12, 9, ink);
+             return img;
+         }},
+        {"IconSound", 0, [] {
+             Image img(96, 96);
+             Painter p(img);
+             const Color ink = Rgb(237, 226, 188);
+             p.FillRect(10, 36, 18, 24, ink);
+             p.FillPoly({{26, 36}, {50, 16}, {50, 80}, {26, 60}}, ink);
+             // Two waves in front of the speaker.
+             for (float r : {16.0f, 30.0f}) {
+               std::vector<Vec2> arc;
+               for (int k = -4; k <= 4; ++k) {
+                 const float a = 0.16f * static_cast<float>(k);
+                 arc.push_back({52 + r * std::cos(a), 48 + r * std::sin(a)});
+               }
+               p.Polyline(arc, 6, ink);
+             }
+             return img;
+         }},
+        {"IconPalette", 0, [] {
+             Image img(96, 96);
+             Painter p(img);
+             p.FillEllipse(48, 50, 42, 36, Rgb(40, 30, 20));
+             p.FillEllipse(48, 48, 40, 34, Rgb(214, 186, 140));
+             p.FillEllipse(62, 68, 8, 7, Rgb(90, 70, 50));
+             const Color paints[] = {Rgb(70, 80, 60), Rgb(200, 170, 90), Rgb(120, 80, 50), Rgb(90, 100, 110)};
+             const Vec2 spots[] = {{26, 42}, {40, 26}, {60, 26}, {74, 42}};
+             for (int k = 0; k < 4; ++k) p.FillEllipse(spots[k].x, spots[k].y, 8, 8, paints[k]);
+             return img;
+         }},
         {"GaugeFrame", 8, [] { return Panel(64, 24, 6, Rgb(30, 30, 28), Rgb(50, 50, 46), Rgb(200, 190, 150), 2); }},
         {"GaugeLife", 6, [] { return Panel(64, 20, 5, Rgb(140, 230, 100), Rgb(40, 150, 40), Rgb(20, 60, 20), 1); }},
         {"GaugeReload", 6, [] { return Panel(64, 20, 5, Rgb(255, 220, 100), Rgb(220, 140, 30), Rgb(90, 50, 10), 1); }},
