@@ -4,6 +4,10 @@
 //   BM_BattleStep:  one simulation step of that battle (every component, the
 //                   physics and the contacts).
 //   BM_BattleFrame: drawing it with the software renderer (world and interface).
+//   BM_BattleFrameGpu: drawing the same battle on the graphics card, as the
+//                   window does (run under xvfb-run -a, or skipped), with the
+//                   textures made per frame after the first ("uploads_per_frame")
+//                   and the texture memory the battle holds ("texture_MB").
 // Each reports "budget_%", the share of the 16.7 ms frame one step or one
 // frame costs. Aims: a step under 3 %, a software frame under 25 %.
 // Units are kept alive (their life topped up) and shells topped up to 30, so
@@ -12,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,9 +32,12 @@
 #include "engine/base/Random.h"
 #include "engine/host/Host.h"
 #include "engine/host/HostBootScene.h"
+#include "engine/platform/GpuCanvas.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "tools/battleshots/ScriptedPlayer.h"
 
 namespace {
@@ -113,6 +121,57 @@ class FullBattle {
     return GameMngCtrl::PanzerPrefabDic.begin()->first;
   }
 };
+
+// The video driver the benchmark was started with: the battle's headless host
+// switches the process to SDL's dummy driver, on which no graphics card
+// opens, and the benchmark library calls each benchmark more than once.
+void RestoreStartVideoDriver() {
+  static const char* const start = std::getenv("SDL_VIDEODRIVER");
+  static const std::string driver = start ? start : "";
+  if (driver.empty())
+    unsetenv("SDL_VIDEODRIVER");
+  else
+    setenv("SDL_VIDEODRIVER", driver.c_str(), 1);
+}
+
+void BM_BattleFrameGpu(benchmark::State& state) {
+  RestoreStartVideoDriver();
+  std::string why;
+  auto gpu = engine::GpuCanvas::Create(engine::kCanvasWidth, engine::kCanvasHeight, "", why);
+  if (!gpu) {
+    state.SkipWithError(("no graphics card to draw on (" + why + "); run under xvfb-run -a").c_str());
+    return;
+  }
+  engine::HostBootScene::Register();
+  BattleScenes::Register(engine::Host::kFirstScene);
+  FullBattle battle;
+  engine::DrawList list(engine::kCanvasWidth, engine::kCanvasHeight);
+  engine::Renderer::BuildFrame(list);
+  gpu->Draw(list);  // the first frame uploads every picture it shows
+  gpu->Finish();
+  const std::uint64_t uploadsBefore = gpu->Drawer().Stats().uploads;
+  double total = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    battle.TopUp();
+    battle.host->StepFrame();
+    state.ResumeTiming();
+    const auto t0 = std::chrono::steady_clock::now();
+    engine::Renderer::BuildFrame(list);
+    gpu->Draw(list);
+    gpu->Finish();
+    total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  }
+  ReportBudget(state, total);
+  const engine::GpuStats& stats = gpu->Drawer().Stats();
+  state.counters["uploads_first_frame"] = static_cast<double>(uploadsBefore);
+  state.counters["uploads_per_frame"] =
+      benchmark::Counter(static_cast<double>(stats.uploads - uploadsBefore), benchmark::Counter::kAvgIterations);
+  state.counters["texture_MB"] = static_cast<double>(stats.textureBytes) / (1024.0 * 1024.0);
+  state.SetLabel(gpu->DriverName());
+  list.Reset();
+}
+BENCHMARK(BM_BattleFrameGpu)->Unit(benchmark::kMicrosecond);
 
 void BM_BattleStep(benchmark::State& state) {
   engine::HostBootScene::Register();
