@@ -42,6 +42,9 @@ class StageDataManager {
   // The stage to preselect after a battle: the next stage after a won campaign
   // or event stage (never beyond the last), else InheritData::StageNumber.
   static int GetNextStage();
+  // Whether campaign stage stageNumber is a wave (command-base defence)
+  // stage; the same in every country's list, and known without a list.
+  static bool IsCampaignWaveStage(int stageNumber);
 
   // Back to the start state (no list), for tests.
   static void Reset();

@@ -309,6 +309,8 @@ Wave Five(int tank) { return Places({tank, tank, tank, tank, tank}); }
 }  // namespace
 
 // Germany fights British, then Soviet, then American tanks.
+bool StageDataManager::IsCampaignWaveStage(int stageNumber) { return FindWaveStage(stageNumber) != nullptr; }
+
 void StageDataManager::StageDataSetAxis() {
   const Wave T34Trio = Places({206, 206, 206});
   static const CampaignList list = {

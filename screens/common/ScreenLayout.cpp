@@ -54,13 +54,11 @@ constexpr int kSlotNameFont = 36;
 constexpr int kSlotSpecFont = 28;
 constexpr int kSlotPriceFont = 30;
 
-engine::SpritePtr SkinSprite(const char* name) {
-  return engine::SpriteSheet::Find(engine::SpriteSheet::LoadAll(kSkinSheet), name);
-}
+engine::SpritePtr SkinPicture(const char* name) { return ScreenLayout::SkinSprite(name); }
 
 // Dresses an image in a nine-slice picture of the skin, if there is one.
 void Dress(engine::Image* img, const char* spriteName) {
-  engine::SpritePtr sprite = SkinSprite(spriteName);
+  engine::SpritePtr sprite = SkinPicture(spriteName);
   if (!sprite) return;
   img->sprite = sprite;
   img->color = Color::White();
@@ -88,6 +86,10 @@ const Color ScreenLayout::GoodText = Color::White();
 const Color ScreenLayout::Shade{0.05f, 0.06f, 0.04f, 0.88f};
 const Color ScreenLayout::BonusMaxText{1.0f, 1.0f, 0.0f, 1.0f};
 const Color ScreenLayout::BonusText{170.0f / 255.0f, 250.0f / 255.0f, 250.0f / 255.0f, 1.0f};
+
+engine::SpritePtr ScreenLayout::SkinSprite(const std::string& name) {
+  return engine::SpriteSheet::Find(engine::SpriteSheet::LoadAll(kSkinSheet), name);
+}
 
 // ---- the screen ----
 
@@ -425,6 +427,43 @@ ScreenLayout::TankDetailPanel ScreenLayout::CreateTankDetailPanel(GameObject* ca
   return p;
 }
 
+void ScreenLayout::RenameDetailPanel(const TankDetailPanel& panel, const std::string& root,
+                                     const std::string& labelSuffix, const std::string& valueSuffix,
+                                     const std::string& closeName) {
+  auto rename = [](GameObject* object, const std::string& suffix) {
+    if (object != nullptr) object->SetName(object->GetName() + suffix);
+  };
+  if (GameObject* r = panel.root.Get()) r->SetName(root);
+  for (const auto& label : panel.labels) rename(label ? label->GetGameObject() : nullptr, labelSuffix);
+  auto renameText = [&](const engine::Handle<engine::Text>& text) {
+    rename(text ? text->GetGameObject() : nullptr, valueSuffix);
+  };
+  for (const auto& value : panel.values) renameText(value);
+  for (const auto& plus : panel.plus) renameText(plus);
+  for (const auto& angle : panel.angles) renameText(angle);
+  renameText(panel.name);
+  renameText(panel.note);
+  rename(panel.side ? panel.side->GetGameObject() : nullptr, valueSuffix);
+  rename(panel.top ? panel.top->GetGameObject() : nullptr, valueSuffix);
+  if (engine::Button* close = panel.close.Get()) close->GetGameObject()->SetName(closeName);
+}
+
+engine::Button* ScreenLayout::AddFooterButton(const TankDetailPanel& panel, const std::string& name,
+                                              std::function<void()> onClick, const std::string& label, int slot,
+                                              bool red) {
+  GameObject* footer = panel.footer.Get();
+  if (footer == nullptr) return nullptr;
+  constexpr float kFooterGap = 20.0f;
+  const float x = -static_cast<float>(slot) * (BackButtonWidth + kFooterGap);
+  engine::Button* button = CreateButton(
+      footer, name, UiRect::AnchoredAt({1, 0.5f}, {x, 0}, {BackButtonWidth, ButtonHeight}), std::move(onClick), label);
+  if (red) {
+    if (engine::SpritePtr sprite = SkinSprite("ButtonRed"))
+      button->GetGameObject()->GetComponent<engine::Image>()->sprite = sprite;
+  }
+  return button;
+}
+
 // ---- the tank slot list ----
 
 std::string ScreenLayout::SlotButtonName(int slot) { return "PanzerButton" + engine::NumberFormat::Padded(slot, 2); }
@@ -507,6 +546,19 @@ engine::ScrollRect* ScreenLayout::CreateTankSlotList(GameObject* parent, const s
     }
   }
   return list;
+}
+
+UiRect ScreenLayout::TankListRect() {
+  constexpr float kCounterRoom = 60.0f;
+  UiRect r = ContentRect();
+  r.size.y -= kCounterRoom;
+  r.position.y += kCounterRoom / 2;
+  return r;
+}
+
+engine::Text* ScreenLayout::CreateUnitCounter(GameObject* canvas) {
+  return CreateLabel(canvas, "TroopsetUnitNumText", UiRect::AnchoredAt({1, 0}, {-Margin, BottomRowY + 20}, {300, 70}),
+                     "", BodyFont, engine::TextAnchor::MiddleRight);
 }
 
 UiRect ScreenLayout::FromTopLeft(float left, float top, float width, float height) {

@@ -96,6 +96,9 @@ class ScreenLayout {
   // controls made from now on.
   static void ApplySkin();
 
+  // A picture of the game's UI skin ("CheckMark", "LockMark", ...), or null.
+  static engine::SpritePtr SkinSprite(const std::string& name);
+
   // Puts the screen component on an object of its own under the canvas and
   // builds what the base refers to: the header (TextDataTecLvl,
   // TextDataPoint, PanelCountryImage), the message dialog OKDialog with
@@ -139,6 +142,13 @@ class ScreenLayout {
   // The child "Text" of a heading panel or a button (null when it has none).
   static engine::Text* ChildText(engine::GameObject* object, const std::string& child = "Text");
 
+  // Sets the child "Text" of a heading panel or a button, when both are there.
+  template <class Part>
+  static void SetCaption(const engine::Handle<Part>& part, const std::string& text) {
+    if (Part* p = part.Get()) {
+      if (engine::Text* caption = ChildText(p->GetGameObject())) caption->text = text;
+    }
+  }
   // A large menu button centred across the screen, its top `top` pixels
   // down from the canvas's top; caption on the child "Text". `red` dresses
   // it as the screen's main action.
@@ -242,6 +252,18 @@ class ScreenLayout {
   // and footer keep their names). Values, bonuses and pictures are empty.
   static TankDetailPanel CreateTankDetailPanel(engine::GameObject* canvas, std::function<void()> onClose,
                                                const std::string& prefix = "");
+  // A second panel of the same kind on one screen (a tank's full sheet over
+  // a screen's own panel) takes other names: the root becomes `root`, the
+  // captions take `labelSuffix` after their names, the value, bonus, angle,
+  // name and note texts and the two pictures take `valueSuffix`
+  // ("MaxBulletNumText2"), and the close button becomes `closeName`.
+  static void RenameDetailPanel(const TankDetailPanel& panel, const std::string& root, const std::string& labelSuffix,
+                                const std::string& valueSuffix, const std::string& closeName);
+  // A button in the panel's footer, right-aligned, `slot` places from the
+  // right (0 = the rightmost), BackButtonWidth wide; caption on "Text".
+  static engine::Button* AddFooterButton(const TankDetailPanel& panel, const std::string& name,
+                                         std::function<void()> onClick, const std::string& label, int slot = 0,
+                                         bool red = false);
   // Bonus colours of the detail panel: yellow at the strengthening maximum,
   // light cyan below it.
   static const engine::Color BonusMaxText;
@@ -271,6 +293,12 @@ class ScreenLayout {
                                                 const SlotListOptions& options);
   static engine::ScrollRect* CreateTankSlotList(engine::GameObject* parent, const std::string& name,
                                                 const engine::UiRect& rect, std::function<void(int)> onSlot);
+  // Where a tank slot list goes: the content area, a little shorter at the
+  // bottom so that the owned-tank counter in the bottom row stands clear.
+  static engine::UiRect TankListRect();
+  // The owned-tank counter "TroopsetUnitNumText" in the bottom row, right of
+  // the back button ("7 / 30").
+  static engine::Text* CreateUnitCounter(engine::GameObject* canvas);
   // "PanzerButton" + k in two digits.
   static std::string SlotButtonName(int slot);
   // The rectangle of the content area between the heading and the bottom row.

@@ -16,11 +16,22 @@
 #include "screens/campaign/DispCampaignManager.h"
 #include "screens/command/CampaignCommandScene.h"
 #include "screens/commandbf/CampaignCommandBfScene.h"
+#include "screens/dictionary/DictionaryScene.h"
+#include "screens/etc/EtcScene.h"
 #include "screens/event/EventScene.h"
+#include "screens/evolve/EvolveScene.h"
 #include "screens/menu/MenuScene.h"
 #include "screens/prize/CampaignPrizeScene.h"
 #include "screens/result/CampaignResultScene.h"
+#include "screens/sale/SaleScene.h"
+#include "screens/settings/DataScene.h"
+#include "screens/shop/BuyScene.h"
+#include "screens/strengthen/StrengthenScene.h"
 #include "screens/title/TitleScene.h"
+#include "screens/troopset/PanzerDetailScene.h"
+#include "screens/troopset/PanzerSelectPanzerScene.h"
+#include "screens/troopset/TroopsetScene.h"
+#include "screens/tutorial/TutorialMenuScene.h"
 
 namespace {
 
@@ -67,6 +78,17 @@ void ScreenScenes::RegisterScreenScenes() {
   engine::SceneManager::RegisterScene(CampaignCommandBfScene::Name, CampaignCommandBfScene::Build);
   engine::SceneManager::RegisterScene(CampaignResultScene::Name, CampaignResultScene::Build);
   engine::SceneManager::RegisterScene(CampaignPrizeScene::Name, CampaignPrizeScene::Build);
+  engine::SceneManager::RegisterScene(TroopsetScene::Name, TroopsetScene::Build);
+  engine::SceneManager::RegisterScene(PanzerSelectPanzerScene::Name, PanzerSelectPanzerScene::Build);
+  engine::SceneManager::RegisterScene(PanzerDetailScene::Name, PanzerDetailScene::Build);
+  engine::SceneManager::RegisterScene(BuyScene::Name, BuyScene::Build);
+  engine::SceneManager::RegisterScene(SaleScene::Name, SaleScene::Build);
+  engine::SceneManager::RegisterScene(StrengthenScene::Name, StrengthenScene::Build);
+  engine::SceneManager::RegisterScene(EvolveScene::Name, EvolveScene::Build);
+  engine::SceneManager::RegisterScene(DictionaryScene::Name, DictionaryScene::Build);
+  engine::SceneManager::RegisterScene(DataScene::Name, DataScene::Build);
+  engine::SceneManager::RegisterScene(EtcScene::Name, EtcScene::Build);
+  engine::SceneManager::RegisterScene(TutorialMenuScene::Name, TutorialMenuScene::Build);
 }
 
 void ScreenScenes::PrepareDirectStart(const std::string& scene) {

@@ -33,9 +33,10 @@ TEST(OtherArt, StrengtheningBarsAndSkin) {
   auto bars = LoadSheet("UpDownBar");
   for (const char* n : {"UpDownBar_0", "UpDownBar_1", "UpDownBar_2", "UpDownBar_3"}) EXPECT_TRUE(bars.Find(n)) << n;
   auto skin = LoadSheet("UI/Skin");
-  for (const char* n : {"Button", "ButtonPressed", "Panel", "Dialog", "HeaderBar", "ListSlot", "ListSlotSelected",
-                        "CheckMark", "LockMark", "GaugeFrame", "GaugeLife", "GaugeReload", "JoystickBase",
-                        "JoystickKnob", "FireButton", "LockButton", "LockOnMark"})
+  for (const char* n :
+       {"Button",     "ButtonPressed", "Panel",      "Dialog",    "HeaderBar",   "ListSlot",     "ListSlotSelected",
+        "CheckMark",  "LockMark",      "GaugeFrame", "GaugeLife", "GaugeReload", "JoystickBase", "JoystickKnob",
+        "FireButton", "LockButton",    "LockOnMark", "IconMusic", "IconSound",   "IconPalette"})
     EXPECT_TRUE(skin.Find(n)) << n;
 }
 

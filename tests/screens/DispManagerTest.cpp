@@ -202,12 +202,13 @@ TEST_F(DispManagerTest, AScreenNotBuiltYetIsLoggedAndTheScreenStaysUsable) {
   ProbeScreen* screen = StartProbe();
   ASSERT_NE(screen, nullptr);
   {
-    test_support::ExpectProblem expected("no scene named \"S0106_Data\"");
-    screen->LoadScenes("S0106_Data");
+    test_support::ExpectProblem expected("no scene named \"S0199_NoSuchScreen\"");
+    screen->LoadScenes("S0199_NoSuchScreen");
     host->RunSeconds(0.5f);
   }
   EXPECT_EQ(host->ActiveScene(), "ProbeHome");
-  EXPECT_TRUE(host->LogContains("DispManager: cannot open \"S0106_Data\" from \"ProbeHome\": there is no such screen"));
+  EXPECT_TRUE(
+      host->LogContains("DispManager: cannot open \"S0199_NoSuchScreen\" from \"ProbeHome\": there is no such screen"));
   EXPECT_EQ(host->IsActive("Black"), false);
   // The player can go on: another exit works.
   EXPECT_TRUE(host->Click("ExitA"));

@@ -105,7 +105,7 @@ TEST_F(ScreenLayoutTest, TheDetailPanelNamesEveryValueAndTakesThePrefix) {
 TEST_F(ScreenLayoutTest, OnlyScreensThatAreBuiltAreRegistered) {
   EXPECT_TRUE(engine::SceneManager::HasScene("S00_Title"));
   EXPECT_TRUE(engine::SceneManager::HasScene("S01_Menu"));
-  EXPECT_FALSE(engine::SceneManager::HasScene("S0106_Data"));
+  EXPECT_FALSE(engine::SceneManager::HasScene("S0199_NoSuchScreen"));
   EXPECT_STREQ(ScreenScenes::FirstScene(), "S00_Title");
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "tools/art/MapPictures.h"
 #include "tools/art/PaintScheme.h"
 #include "tools/art/TankPainter.h"
 #include "tools/art/TankSheets.h"
@@ -86,6 +87,7 @@ std::vector<SheetJob> AllSheetJobs() {
   std::vector<SheetJob> all = TankSheetJobs();
   for (auto& j : BattleArtJobs()) all.push_back(std::move(j));
   for (auto& j : UiArtJobs()) all.push_back(std::move(j));
+  for (auto& j : MapSheetJobs()) all.push_back(std::move(j));
   return all;
 }
 

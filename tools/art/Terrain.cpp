@@ -1,20 +1,20 @@
 #include "tools/art/Terrain.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
+#include <mutex>
+#include <vector>
+
+#include "tools/layout/TerrainRoads.h"
 
 namespace art {
-
-TerrainKind CampaignTerrain(int stage) {
-  // The desert stages of the cold-war campaign.
-  if (stage >= 206 && stage <= 208) return TerrainKind::Desert;
-  return TerrainKind::Ordinary;
-}
 
 namespace {
 
 struct Ground {
-  Color a, b, c;  // base, patches, ruts
+  Color a, b, c;  // base, patches, worn earth
 };
 
 Ground GroundOf(TerrainKind k, bool cold) {
@@ -29,131 +29,166 @@ Ground GroundOf(TerrainKind k, bool cold) {
   }
 }
 
+struct RoadLook {
+  Color surface, rut, edge;
+  bool paved;
+};
+
+RoadLook RoadLookOf(TerrainKind k, bool cold) {
+  switch (k) {
+    case TerrainKind::Snow:
+      // Packed snow, the wheel tracks churned to grey slush.
+      return {Rgb(200, 204, 210), Rgb(150, 144, 136), Rgb(214, 218, 224), false};
+    case TerrainKind::Desert:
+      return cold ? RoadLook{Rgb(128, 120, 106), Rgb(104, 98, 88), Rgb(186, 162, 118), true}
+                  : RoadLook{Rgb(176, 146, 100), Rgb(146, 116, 80), Rgb(192, 166, 120), false};
+    default:
+      return cold ? RoadLook{Rgb(104, 104, 100), Rgb(84, 84, 82), Rgb(140, 132, 110), true}
+                  : RoadLook{Rgb(120, 100, 70), Rgb(86, 70, 50), Rgb(108, 112, 66), false};
+  }
+}
+
+float Smoothstep(float e0, float e1, float x) {
+  const float t = std::clamp((x - e0) / (e1 - e0), 0.0f, 1.0f);
+  return t * t * (3 - 2 * t);
+}
+
+// For every pixel, the distance to the nearest road centre line as a share
+// of that road's half width (below 1 on the road).
+std::vector<float> RoadField(int variant, int w, int h) {
+  std::vector<float> field(static_cast<size_t>(w) * h, 1e9f);
+  const float ppuX = w / 5.0f, ppuY = h / 10.0f;
+  for (const TerrainRoads::Road& road : TerrainRoads::Get(variant).roads) {
+    const double reach = road.halfWidth * 1.6;
+    for (size_t i = 0; i + 1 < road.line.size(); ++i) {
+      const TerrainRoads::Point a = road.line[i], b = road.line[i + 1];
+      const int x0 = std::max(0, static_cast<int>((std::min(a.x, b.x) - reach + 2.5) * ppuX) - 1);
+      const int x1 = std::min(w - 1, static_cast<int>((std::max(a.x, b.x) + reach + 2.5) * ppuX) + 1);
+      const int y0 = std::max(0, static_cast<int>((5.0 - std::max(a.y, b.y) - reach) * ppuY) - 1);
+      const int y1 = std::min(h - 1, static_cast<int>((5.0 - std::min(a.y, b.y) + reach) * ppuY) + 1);
+      const double dx = b.x - a.x, dy = b.y - a.y, length2 = dx * dx + dy * dy;
+      for (int py = y0; py <= y1; ++py)
+        for (int px = x0; px <= x1; ++px) {
+          const double x = (px + 0.5) / ppuX - 2.5, y = 5.0 - (py + 0.5) / ppuY;
+          double t = length2 > 0 ? ((x - a.x) * dx + (y - a.y) * dy) / length2 : 0.0;
+          t = std::clamp(t, 0.0, 1.0);
+          const double d = std::hypot(x - (a.x + t * dx), y - (a.y + t * dy)) / road.halfWidth;
+          float& cell = field[static_cast<size_t>(py) * w + px];
+          cell = std::min(cell, static_cast<float>(d));
+        }
+    }
+  }
+  return field;
+}
+
 }  // namespace
 
-Image DrawTerrain(TerrainKind kind, bool coldWar, uint32_t seed, int w, int h) {
+Image DrawTerrain(TerrainKind kind, bool coldWar, int variant, uint32_t seed, int w, int h) {
   Image img(w, h);
-  Ground g = GroundOf(kind, coldWar);
-  float sc = 48.0f / std::max(1, std::min(w, h)) * 6.0f;
+  const Ground g = GroundOf(kind, coldWar);
+  // Noise is laid out in world units so every size shows the same ground.
+  // It tiles from the top edge to the bottom edge (each point is blended
+  // with the point one sub-map away), and every variant of a ground shares
+  // it, so sub-maps join without a seam whatever their roads.
+  const float unitsPerPixel = 5.0f / w, span = h * unitsPerPixel;
+  const auto tiled = [&](const std::function<float(float, float)>& f, float fx, float fy) {
+    const float t = fy / span;
+    return f(fx, fy) * (1.0f - t) + f(fx, fy - span) * t;
+  };
+  const auto broad = [&](float fx, float fy) { return Fbm(fx * 1.2f, fy * 1.2f, seed, 5); };
+  const auto fine = [&](float fx, float fy) { return Fbm(fx * 3.0f + 9, fy * 3.0f, seed + 3, 3); };
+  const auto grainOf = [&](float fx, float fy) { return Noise2(fx * 57.6f, fy * 57.6f, seed + 9); };
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
-      float fx = x * sc / 48.0f, fy = y * sc / 48.0f;
-      float n = Fbm(fx * 1.2f, fy * 1.2f, seed, 5);
-      float m = Fbm(fx * 3.0f + 9, fy * 3.0f, seed + 3, 3);
+      const float fx = x * unitsPerPixel, fy = y * unitsPerPixel;
+      const float n = tiled(broad, fx, fy);
+      const float m = tiled(fine, fx, fy);
       Color c = Mix(g.a, g.b, std::clamp((n - 0.45f) * 3.0f, 0.0f, 1.0f));
-      float grain = Noise2(x * 0.9f, y * 0.9f, seed + 9) - 0.5f;
+      const float grain = tiled(grainOf, fx, fy) - 0.5f;
       c = Shade(c, 1.0f + (m - 0.5f) * 0.25f + grain * 0.08f);
       img.Set(x, y, c);
     }
+  // Tufts and patches differ from variant to variant.
+  const uint32_t groundSeed = seed;
+  seed = seed * 7919u + static_cast<uint32_t>(variant);
   Painter p(img);
-  // A track or road running up the map, worn by wheels. It leaves the top
-  // where it enters the bottom, so stacked sub-maps join.
-  float roadX = w * (0.3f + 0.4f * (Hash32(seed) % 100) / 100.0f);
-  float phase = (Hash32(seed + 1) % 628) / 100.0f;
-  auto centre = [&](float t) { return roadX + std::sin(6.2831853f * t + phase) * w * 0.08f; };
-  auto strip = [&](float off, float halfW, Color c) {
-    std::vector<Vec2> left, right;
-    for (int i = 0; i <= 48; ++i) {
-      float t = float(i) / 48;
-      left.push_back({centre(t) + off - halfW, t * h});
-      right.push_back({centre(t) + off + halfW, t * h});
-    }
-    left.insert(left.end(), right.rbegin(), right.rend());
-    p.FillPoly(left, c);
-  };
-  float rw = w * 0.12f;
-  Color roadC = coldWar && kind == TerrainKind::Ordinary ? Rgb(110, 108, 100, 0.85f) : WithAlpha(g.c, 0.55f);
-  strip(0, rw / 2, roadC);
-  for (float off : {-rw * 0.28f, rw * 0.28f}) strip(off, rw * 0.05f, Shade(WithAlpha(g.c, 0.5f), 0.7f));
-  // Tufts of grass, stones or snow drifts.
+  // Tufts of grass, stones or snow drifts, and worn patches.
   for (int i = 0; i < 260; ++i) {
-    uint32_t r = Hash32(seed * 131 + 7 + i);
-    float x = (r % 1000) / 1000.0f * w, y = ((r / 1000) % 1000) / 1000.0f * h;
-    float sz = w * (0.006f + (r % 5) * 0.002f);
+    const uint32_t r = Hash32(seed * 131 + 7 + i);
+    const float x = (r % 1000) / 1000.0f * w, y = ((r / 1000) % 1000) / 1000.0f * h;
+    const float sz = w * (0.006f + (r % 5) * 0.002f);
     if (kind == TerrainKind::Ordinary) {
-      Color tuft = Shade(g.a, (r & 1) ? 0.75f : 1.2f);
-      float k = 0.6f;
-      p.Line({x, y}, {x - sz * k * 0.6f, y - sz * k * 2}, sz * 0.4f, WithAlpha(tuft, 0.45f));
-      p.Line({x, y}, {x + sz * k * 0.5f, y - sz * k * 2.2f}, sz * 0.4f, WithAlpha(tuft, 0.45f));
-      p.Line({x, y}, {x + sz * k * 0.05f, y - sz * k * 2.6f}, sz * 0.4f, WithAlpha(tuft, 0.45f));
+      const Color tuft = WithAlpha(Shade(g.a, (r & 1) ? 0.75f : 1.2f), 0.45f);
+      p.Line({x, y}, {x - sz * 0.36f, y - sz * 1.2f}, sz * 0.4f, tuft);
+      p.Line({x, y}, {x + sz * 0.3f, y - sz * 1.32f}, sz * 0.4f, tuft);
+      p.Line({x, y}, {x + sz * 0.03f, y - sz * 1.56f}, sz * 0.4f, tuft);
     } else if (kind == TerrainKind::Desert) {
       p.FillEllipse(x, y, sz * 0.7f, sz * 0.5f, Rgb(150, 130, 100, 0.7f));
     } else {
       p.FillEllipse(x, y, sz * 1.6f, sz * 0.7f, Rgb(255, 255, 255, 0.6f));
     }
   }
-  // Craters and tufts.
-  for (int i = 0; i < 14; ++i) {
-    uint32_t r = Hash32(seed * 31 + i);
-    float x = (r % 1000) / 1000.0f * w, y = ((r / 1000) % 1000) / 1000.0f * h, s = w * (0.015f + (r % 7) * 0.004f);
-    if (i % 3 == 0) {
-      p.FillEllipse(x, y, s * 1.4f, s * 1.2f, Shade(WithAlpha(g.c, 0.7f), 0.6f));
-      p.FillEllipse(x + s * 0.2f, y + s * 0.2f, s, s * 0.8f, Shade(WithAlpha(g.c, 0.8f), 0.4f));
-    } else {
-      p.FillEllipse(x, y, s, s * 0.7f, Shade(WithAlpha(g.b, 0.6f), kind == TerrainKind::Snow ? 0.8f : 0.75f));
-    }
+  for (int i = 0; i < 10; ++i) {
+    const uint32_t r = Hash32(seed * 31 + i);
+    const float x = (r % 1000) / 1000.0f * w, y = ((r / 1000) % 1000) / 1000.0f * h, s = w * (0.02f + (r % 7) * 0.005f);
+    p.FillEllipse(x, y, s, s * 0.7f, Shade(WithAlpha(g.b, 0.6f), kind == TerrainKind::Snow ? 0.8f : 0.75f));
   }
+
+  // The roads: a soft, slightly ragged edge, two wheel tracks, and on paved
+  // roads a gravel shoulder.
+  const RoadLook look = RoadLookOf(kind, coldWar);
+  const std::vector<float> field = RoadField(variant, w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const float t = field[static_cast<size_t>(y) * w + x];
+      if (t > 1.5f) continue;
+      const float wx = x * unitsPerPixel, wy = y * unitsPerPixel;
+      // The road's texture tiles like the ground's: it crosses the edges.
+      const auto raggedness = [&](float fx, float fy) { return Fbm(fx * 6.0f, fy * 6.0f, groundSeed + 21, 3); };
+      const auto wear = [&](float fx, float fy) { return Fbm(fx * 8.0f, fy * 8.0f, groundSeed + 5, 3); };
+      const float ragged = (tiled(raggedness, wx, wy) - 0.5f) * (look.paved ? 0.06f : 0.3f);
+      const float worn = tiled(wear, wx, wy) - 0.5f;
+      const float e = t + ragged;
+      Color c = img.At(x, y);
+      if (look.paved) {
+        c = Mix(c, look.edge, 1.0f - Smoothstep(1.05f, 1.25f, e));
+        Color surface = Shade(look.surface, 1.0f + worn * 0.12f);
+        const float tracks = 1.0f - Smoothstep(0.06f, 0.14f, std::fabs(e - 0.5f));
+        surface = Mix(surface, look.rut, tracks * 0.5f);
+        c = Mix(c, surface, 1.0f - Smoothstep(0.9f, 1.0f, e));
+      } else {
+        Color surface = Shade(look.surface, 1.0f + worn * 0.25f);
+        const float rut = 1.0f - Smoothstep(0.07f, 0.16f, std::fabs(e - 0.48f));
+        surface = Mix(surface, look.rut, rut * 0.7f);
+        // Grass holds on between the wheel tracks of a country track.
+        if (kind == TerrainKind::Ordinary)
+          surface = Mix(surface, look.edge, (1.0f - Smoothstep(0.1f, 0.2f, e)) * 0.45f);
+        c = Mix(c, surface, (1.0f - Smoothstep(0.78f, 1.05f, e)) * 0.92f);
+      }
+      img.Set(x, y, c);
+    }
   return img;
 }
 
-Image DrawMapThumbnail(const MapLook& look) {
-  const int w = 100, h = 200;
-  TerrainKind kind = look.kind;
-  uint32_t seed = look.seed;
-  Image img = DrawTerrain(kind, look.coldWar, seed, w, h);
-  Painter p(img);
-  // Woods, houses, a stream sometimes, and the enemy.
-  for (int i = 0; i < 6; ++i) {
-    uint32_t r = Hash32(seed * 97 + i);
-    float x = (r % 100) * 1.0f, y = ((r / 100) % 200) * 1.0f;
-    Color leaf = kind == TerrainKind::Snow     ? Rgb(60, 86, 60)
-                 : kind == TerrainKind::Desert ? Rgb(110, 120, 60)
-                                               : Rgb(40, 80, 36);
-    for (int k = 0; k < 5; ++k) {
-      uint32_t q = Hash32(r + k);
-      p.FillEllipse(x + (q % 16) - 8.0f, y + ((q / 16) % 16) - 8.0f, 5, 5, leaf);
-    }
-  }
-  for (int i = 0; i < 3; ++i) {
-    uint32_t r = Hash32(seed * 13 + 5 + i);
-    float x = 10 + (r % 80) * 1.0f, y = 20 + ((r / 80) % 160) * 1.0f;
-    p.FillRect(x, y, 12, 9, Rgb(120, 80, 60));
-    p.FillRect(x, y, 12, 4, Rgb(150, 60, 40));
-  }
-  if (Hash32(seed) % 3 == 0) {
-    std::vector<Vec2> river;
-    for (int i = 0; i <= 12; ++i) river.push_back({i * 100 / 12.0f, 120 + std::sin(i * 0.9f + seed % 5) * 10});
-    p.Polyline(river, 7, kind == TerrainKind::Snow ? Rgb(170, 196, 220) : Rgb(70, 110, 150));
-  }
-  int marks = 2 + 2 * std::max(1, look.enemyTypes);
-  for (int i = 0; i < marks; ++i) {
-    uint32_t r = Hash32(seed * 7 + 100 + i);
-    float x = 12 + (r % 76) * 1.0f, y = 10 + ((r / 76) % 90) * 1.0f;
-    p.FillRect(x - 3, y - 3, 6, 6, Rgb(40, 10, 10));
-    p.FillRect(x - 2.2f, y - 2.2f, 4.4f, 4.4f, Rgb(220, 40, 30));
-  }
-  if (look.mines) {
-    for (int i = 0; i < 7; ++i) {
-      uint32_t r = Hash32(seed * 11 + 300 + i);
-      float x = 10 + (r % 80) * 1.0f, y = 100 + ((r / 80) % 60) * 1.0f;
-      p.Line({x - 2.5f, y - 2.5f}, {x + 2.5f, y + 2.5f}, 1.4f, Rgb(250, 220, 60));
-      p.Line({x - 2.5f, y + 2.5f}, {x + 2.5f, y - 2.5f}, 1.4f, Rgb(250, 220, 60));
-    }
-  }
-  if (look.commandBase) {
-    p.FillRect(38, 160, 24, 18, Rgb(30, 40, 90));
-    p.FillRect(40, 162, 20, 14, Rgb(90, 130, 220));
-    p.FillRect(49, 163, 2, 12, Rgb(240, 240, 240));
-    p.FillRect(43, 168, 14, 2, Rgb(240, 240, 240));
-  }
-  p.FillRect(44, 184, 12, 8, Rgb(40, 90, 200));
-  // A frame like a printed map.
-  p.Polyline({{1, 1}, {w - 1.0f, 1}, {w - 1.0f, h - 1.0f}, {1, h - 1.0f}}, 2, Rgb(40, 34, 24), true);
-  if (look.veiled) {
-    p.FillRect(0, 0, float(img.Width()), float(img.Height()), Solid(Rgb(20, 20, 20, 0.6f)));
-    p.Text("?", img.Width() / 2.0f - 10, img.Height() / 2.0f - 17, 35, Rgb(230, 220, 190));
-  }
-  return img;
+const Image& TerrainPicture(TerrainKind kind, bool coldWar, int variant) {
+  constexpr int Count = 3 * 2 * TerrainRoads::VariantCount;
+  static std::array<std::once_flag, Count> once;
+  static std::array<Image, Count> pictures;
+  variant = std::clamp(variant, 1, TerrainRoads::VariantCount);
+  const int index = ((coldWar ? 1 : 0) * 3 + static_cast<int>(kind)) * TerrainRoads::VariantCount + variant - 1;
+  std::call_once(once[static_cast<size_t>(index)], [&] {
+    pictures[static_cast<size_t>(index)] =
+        DrawTerrain(kind, coldWar, variant, 4000u + static_cast<uint32_t>((coldWar ? 3 : 0) + static_cast<int>(kind)),
+                    kTerrainWidth, kTerrainHeight);
+  });
+  return pictures[static_cast<size_t>(index)];
+}
+
+std::string TerrainSpriteName(TerrainKind kind, bool coldWar, int variant) {
+  const char* kinds[3] = {"Ordinary", "Snow", "Desert"};
+  std::string name = std::string("Terrain_") + kinds[static_cast<int>(kind)] + (coldWar ? "_ColdWar" : "_War");
+  if (variant > 1) name += "_" + std::to_string(variant);
+  return name;
 }
 
 }  // namespace art

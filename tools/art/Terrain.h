@@ -1,7 +1,9 @@
-// Ground of the battle maps and the small stage-map pictures of the menus.
+// Ground of the battle maps: one picture per ground kind, period and road
+// variant, the roads as tools/layout/TerrainRoads.h defines them.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "tools/art/Raster.h"
 
@@ -9,26 +11,22 @@ namespace art {
 
 enum class TerrainKind { Ordinary, Snow, Desert };
 
-// The ground of a campaign stage as far as the picture needs it.
-TerrainKind CampaignTerrain(int stage);
+// The sheet "Battle/Terrain" holds every kind and period in variants
+// 1 .. TerrainRoads::VariantCount.
+constexpr int kTerrainPixelsPerUnit = 64;
+constexpr int kTerrainWidth = 5 * kTerrainPixelsPerUnit, kTerrainHeight = 10 * kTerrainPixelsPerUnit;
 
-// A sub-map's ground, w x h pixels, with grass, dirt and wheel ruts; the
-// cold-war period has paved roads and greyer soil.
-Image DrawTerrain(TerrainKind kind, bool coldWar, uint32_t seed, int w, int h);
+// A sub-map's ground, w x h pixels over its 5 x 10 units: grass, snow or
+// sand with tufts and worn patches, and the roads of the variant (dirt tracks
+// in the war, paved roads in the cold war outside the desert). The same seed
+// gives the same ground under every variant, joining any of them seamlessly.
+Image DrawTerrain(TerrainKind kind, bool coldWar, int variant, uint32_t seed, int w, int h);
 
-// What a stage map shows besides its ground.
-struct MapLook {
-  TerrainKind kind = TerrainKind::Ordinary;
-  bool coldWar = false;
-  bool mines = false;        // anti-tank mines on the field
-  bool commandBase = false;  // a base to defend against waves
-  int enemyTypes = 3;        // kinds of enemy tank
-  uint32_t seed = 0;
-  bool veiled = false;  // a map not known yet: dimmed under a question mark
-};
+// The ground at kTerrainPixelsPerUnit, drawn once per kind, period and
+// variant and kept for the run (safe to call from several threads).
+const Image& TerrainPicture(TerrainKind kind, bool coldWar, int variant);
 
-// A stage map for the menus: ground, roads, woods, houses, the enemy
-// positions as red marks, mines and the base where the stage has them.
-Image DrawMapThumbnail(const MapLook& look);
+// "Terrain_<Kind>_<Period>" for variant 1, with "_<variant>" after it for the others.
+std::string TerrainSpriteName(TerrainKind kind, bool coldWar, int variant);
 
 }  // namespace art

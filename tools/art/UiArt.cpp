@@ -1,17 +1,11 @@
-// Flags, icons, the strengthening bars, the UI skin and the stage maps.
+// Flags, icons, the strengthening bars and the UI skin.
 #include <cmath>
 #include <memory>
 
 #include "tools/art/ArtSets.h"
-
-#include "core/InheritData.h"
-#include "core/UserStaticData.h"
-#include "data/StageDataManager.h"
-#include "engine/base/Log.h"
 #include "tools/art/PaintScheme.h"
 #include "tools/art/TankModels.h"
 #include "tools/art/TankPainter.h"
-#include "tools/art/Terrain.h"
 
 namespace art {
 
@@ -206,55 +200,6 @@ Image TankIcon(int number, int size, Color ring) {
   return img;
 }
 
-// How each stage of a mode looks on its map, from Germany's stage list (the
-// countries share the ground and hazards of a stage number).
-std::vector<MapLook> StageLooks(InheritData::ModeType mode, int count, uint32_t seedBase) {
-  std::vector<MapLook> looks(static_cast<size_t>(count));
-  auto savedCountry = UserStaticData::UseCountryType;
-  auto savedMode = InheritData::Mode;
-  UserStaticData::UseCountryType = InheritData::CountryType::Germany;
-  InheritData::Mode = mode;
-  // The condition texts are not needed here: keep their lookups quiet.
-  engine::Log::SetEcho(false);
-  StageDataManager::StageDataSet();
-  engine::Log::Clear();
-  engine::Log::SetEcho(true);
-  int have = StageDataManager::GetClearStageMax();
-  for (int n = 1; n <= count; ++n) {
-    MapLook& l = looks[static_cast<size_t>(n - 1)];
-    l.seed = seedBase + static_cast<uint32_t>(n);
-    l.coldWar = (mode == InheritData::ModeType::Campaign && n >= StageDataManager::FirstColdWarStage) ||
-                (mode == InheritData::ModeType::Battlefield && n >= StageDataManager::FirstColdWarBattlefield);
-    if (n > have) continue;
-    l.kind = StageDataManager::IsSnowStage(n)     ? TerrainKind::Snow
-             : StageDataManager::IsDesertStage(n) ? TerrainKind::Desert
-                                                  : TerrainKind::Ordinary;
-    auto rec = StageDataManager::GetStageData(n);
-    l.mines = rec->BeCareful == StageData::ANTI_TANK_MINES || rec->BeCareful == StageData::ATM_AND_DESERT_STAGE;
-    l.commandBase = rec->IsWaveStage();
-    l.enemyTypes = 0;
-    for (int slot = 1; slot <= 6; ++slot)
-      if (rec->EnemyNumber(slot) != StageData::NoPanzer) ++l.enemyTypes;
-  }
-  StageDataManager::Reset();
-  UserStaticData::UseCountryType = savedCountry;
-  InheritData::Mode = savedMode;
-  return looks;
-}
-
-// A sheet of stage maps: sprite i, named names[i], shows looks[i].
-SheetJob MapSheet(const std::string& path, bool onContactSheet, std::vector<std::string> names,
-                  std::vector<MapLook> looks) {
-  auto shared = std::make_shared<std::vector<MapLook>>(std::move(looks));
-  SheetJob job{path, 100, std::move(names), nullptr, onContactSheet};
-  job.draw = [shared](size_t i) {
-    SheetSprite s;
-    s.image = DrawMapThumbnail((*shared)[i]);
-    return s;
-  };
-  return job;
-}
-
 SheetJob Single(const std::string& path, std::function<Image()> draw) {
   SheetJob j{path, 100, {path.substr(path.rfind('/') + 1)}, nullptr, false};
   j.draw = [draw](size_t) {
@@ -372,6 +317,46 @@ std::vector<SheetJob> UiArtJobs() {
              p.FillRect(30, 40, 4, 10, Rgb(40, 30, 10));
              return img;
          }},
+        // Menu icons: the music and the sound effects (settings), paint schemes (encyclopedia).
+        {"IconMusic", 0, [] {
+             Image img(96, 96);
+             Painter p(img);
+             const Color ink = Rgb(237, 226, 188);
+             p.FillPoly({{34, 22}, {80, 12}, {80, 24}, {34, 34}}, ink);
+             p.FillRect(31, 24, 6, 50, ink);
+             p.FillRect(77, 14, 6, 50, ink);
+             p.FillEllipse(26, 76, 12, 9, ink);
+             p.FillEllipse(72, 66, 12, 9, ink);
+             return img;
+         }},
+        {"IconSound", 0, [] {
+             Image img(96, 96);
+             Painter p(img);
+             const Color ink = Rgb(237, 226, 188);
+             p.FillRect(10, 36, 18, 24, ink);
+             p.FillPoly({{26, 36}, {50, 16}, {50, 80}, {26, 60}}, ink);
+             // Two waves in front of the speaker.
+             for (float r : {16.0f, 30.0f}) {
+               std::vector<Vec2> arc;
+               for (int k = -4; k <= 4; ++k) {
+                 const float a = 0.16f * static_cast<float>(k);
+                 arc.push_back({52 + r * std::cos(a), 48 + r * std::sin(a)});
+               }
+               p.Polyline(arc, 6, ink);
+             }
+             return img;
+         }},
+        {"IconPalette", 0, [] {
+             Image img(96, 96);
+             Painter p(img);
+             p.FillEllipse(48, 50, 42, 36, Rgb(40, 30, 20));
+             p.FillEllipse(48, 48, 40, 34, Rgb(214, 186, 140));
+             p.FillEllipse(62, 68, 8, 7, Rgb(90, 70, 50));
+             const Color paints[] = {Rgb(70, 80, 60), Rgb(200, 170, 90), Rgb(120, 80, 50), Rgb(90, 100, 110)};
+             const Vec2 spots[] = {{26, 42}, {40, 26}, {60, 26}, {74, 42}};
+             for (int k = 0; k < 4; ++k) p.FillEllipse(spots[k].x, spots[k].y, 8, 8, paints[k]);
+             return img;
+         }},
         {"GaugeFrame", 8, [] { return Panel(64, 24, 6, Rgb(30, 30, 28), Rgb(50, 50, 46), Rgb(200, 190, 150), 2); }},
         {"GaugeLife", 6, [] { return Panel(64, 20, 5, Rgb(140, 230, 100), Rgb(40, 150, 40), Rgb(20, 60, 20), 1); }},
         {"GaugeReload", 6, [] { return Panel(64, 20, 5, Rgb(255, 220, 100), Rgb(220, 140, 30), Rgb(90, 50, 10), 1); }},
@@ -457,23 +442,6 @@ std::vector<SheetJob> UiArtJobs() {
   };
   jobs.push_back(std::move(skinJob));
 
-  // Stage maps: the first sub-map of every campaign stage, event stage and
-  // battlefield, with the ground, hazards and enemies of the stage.
-  std::vector<std::string> campaignNames, eventNames, battlefieldNames;
-  for (int n = 0; n < 235; ++n) campaignNames.push_back("Sub1_Stage_" + std::to_string(n));
-  for (int n = 0; n < 5; ++n) eventNames.push_back("EventSub1_Stage_" + std::to_string(n));
-  for (int n = 1; n <= 10; ++n) battlefieldNames.push_back("Battlefield_map" + std::to_string(n));
-  // The battlefields that have no map yet.
-  battlefieldNames.push_back("Battlefield_map99");
-  std::vector<MapLook> battlefields = StageLooks(InheritData::ModeType::Battlefield, 10, 3000);
-  MapLook unknown;
-  unknown.coldWar = true;
-  unknown.seed = 3099;
-  unknown.veiled = true;
-  battlefields.push_back(unknown);
-  jobs.push_back(MapSheet("Sub1_Stage", false, campaignNames, StageLooks(InheritData::ModeType::Campaign, 235, 1000)));
-  jobs.push_back(MapSheet("EventSub1_Stage", true, eventNames, StageLooks(InheritData::ModeType::Event1, 5, 2000)));
-  jobs.push_back(MapSheet("Battlefield_map", true, battlefieldNames, std::move(battlefields)));
   return jobs;
 }
 

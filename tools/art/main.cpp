@@ -3,10 +3,12 @@
 // contact sheet of all tank pictures.
 //
 //   tanks_art --out DIR              write the sheets under DIR
-//   tanks_art --contact-sheet DIR    write labelled contact pages under DIR
+//   tanks_art --contact-sheet DIR    write labelled contact pages (and pages of
+//                                    typical battle layouts) under DIR
 //   tanks_art --list                 print every sheet and sprite name
 //   tanks_art --preview OUT.png NAME...  a few sprites enlarged, for review
 //   tanks_art --battle-scene OUT.png     a mock battle with the battle sprites
+//   tanks_art --map OUT.png SCENE        a battle scene's layout, all its sub-maps
 
 #include <algorithm>
 #include <atomic>
@@ -20,6 +22,7 @@
 
 #include "tools/art/ArtSets.h"
 #include "tools/art/ContactSheet.h"
+#include "tools/art/MapPictures.h"
 #include "tools/art/PngWriter.h"
 #include "tools/art/SpriteSheet.h"
 #include "tools/art/TankModels.h"
@@ -51,7 +54,11 @@ int main(int argc, char** argv) {
   std::vector<std::string> previewNames;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
-    if (a == "--battle-scene" && i + 1 < argc) {
+    if (a == "--map" && i + 2 < argc) {
+      const std::string path = argv[++i];
+      const std::string scene = argv[++i];
+      return art::WriteSceneMap(path, scene) ? 0 : 1;
+    } else if (a == "--battle-scene" && i + 1 < argc) {
       battleScene = argv[++i];
     } else if (a == "--preview" && i + 1 < argc) {
       preview = argv[++i];
@@ -68,6 +75,12 @@ int main(int argc, char** argv) {
   if (out.empty() && contact.empty() && !list && preview.empty() && battleScene.empty()) return Usage();
 
   std::vector<art::SheetJob> jobs = art::AllSheetJobs();
+  // The stage maps are drawn from the battle layouts: without them the
+  // menus would show maps of battles that do not exist.
+  if ((!out.empty() || !contact.empty()) && !art::MapLayoutsComplete()) {
+    std::fprintf(stderr, "tanks_art: run layout_gen and commit assets/Battle/Layouts first\n");
+    return 1;
+  }
   if (!battleScene.empty()) {
     auto find = [&](const std::string& sheet, const std::string& name) -> std::optional<art::SheetSprite> {
       for (auto& j : jobs) {
@@ -134,6 +147,7 @@ int main(int argc, char** argv) {
   }
   if (!contact.empty()) {
     if (!art::WriteContactSheets(contact, jobs, drawn)) ok = false;
+    if (!art::WriteLayoutPages(contact)) ok = false;
   }
   return ok ? 0 : 1;
 }

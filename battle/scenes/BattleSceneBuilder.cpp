@@ -1,0 +1,222 @@
+#include "battle/scenes/BattleSceneBuilder.h"
+
+#include <memory>
+
+#include "battle/control/GameMngCtrl.h"
+#include "battle/control/StageClear.h"
+#include "battle/field/MoveFence.h"
+#include "battle/scenes/BattleInterface.h"
+#include "battle/scenes/BattleScenes.h"
+#include "battle/scenes/FieldObjectBuilder.h"
+#include "battle/templates/BattleLayers.h"
+#include "battle/templates/BattleSounds.h"
+#include "battle/templates/DrawOrder.h"
+#include "battle/templates/EffectTemplates.h"
+#include "battle/weapons/DestroyArea.h"
+#include "core/InheritData.h"
+#include "core/MainSoundScript2.h"
+#include "core/Sound.h"
+#include "core/UserStaticData.h"
+#include "data/StageDataManager.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/SpriteSheet.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+
+namespace {
+
+using Ground = StageLayout::Ground;
+using Period = StageLayout::Period;
+using B = BattleSceneBuilder;
+
+constexpr const char* TerrainSheet = "Battle/Terrain";
+// The camera shows half of ten units above and below its centre.
+constexpr float CameraHalfHeight = 5.0f;
+// Fences and walls: thin bars.
+constexpr float BarThickness = 0.1f;
+// Fence pictures are this wide; a fence line is a row of them.
+constexpr float FencePanel = 0.525f;
+// The exit trigger's depth, the shell stop's depth.
+constexpr float ExitDepth = 0.4f;
+constexpr float GuardDepth = 0.2f;
+// Volumes of the music and the effects.
+constexpr float MusicVolume = 0.55f;
+
+float CentreY(int subMap) { return static_cast<float>(subMap - 1) * B::SubMapSpacing; }
+std::string N(int subMap) { return std::to_string(subMap); }
+
+engine::GameObject* Make(const std::string& name, float x, float y, engine::Transform* parent = nullptr) {
+  engine::GameObject* object = engine::GameObject::Create(name, parent);
+  if (parent != nullptr) {
+    object->GetTransform()->SetLocalPosition({x, y, 0.0f});
+  } else {
+    object->GetTransform()->SetPosition({x, y, 0.0f});
+  }
+  object->SetLayer(BattleLayers::Field);
+  return object;
+}
+
+engine::BoxCollider2D* Box(engine::GameObject* object, float w, float h, bool trigger) {
+  auto* box = object->AddComponent<engine::BoxCollider2D>();
+  box->SetSize({w, h});
+  box->SetTrigger(trigger);
+  return box;
+}
+
+// A visible fence line across the sub-map, made of fence panels.
+void FencePanels(engine::GameObject* fence) {
+  const engine::SpritePtr panel = EffectTemplates::ObjectSprite("Fence");
+  const int count = static_cast<int>(2.0f * B::HalfWidth / FencePanel + 0.999f);
+  for (int i = 0; i < count; ++i) {
+    const float x = -B::HalfWidth + FencePanel * (static_cast<float>(i) + 0.5f);
+    engine::GameObject* piece = Make(fence->GetName() + "Panel", x, 0.0f, fence->GetTransform());
+    piece->SetLayer(BattleLayers::Effects);
+    auto* sr = piece->AddComponent<engine::SpriteRenderer>();
+    sr->sprite = panel;
+    sr->sortingOrder = DrawOrder::Fences;
+  }
+}
+
+void Camera() {
+  engine::GameObject* camera = Make("Main Camera", 0.0f, 0.0f);
+  camera->SetTag("MainCamera");
+  camera->GetTransform()->SetPosition({0.0f, 0.0f, -10.0f});
+  auto* c = camera->AddComponent<engine::Camera>();
+  c->orthographicSize = CameraHalfHeight;
+  c->backgroundColor = engine::Color::Black();
+}
+
+void GroundOf(int subMap, const engine::SpritePtr& terrain) {
+  engine::GameObject* ground = Make("Ground" + N(subMap), 0.0f, CentreY(subMap));
+  ground->SetLayer(BattleLayers::Effects);
+  auto* sr = ground->AddComponent<engine::SpriteRenderer>();
+  sr->sprite = terrain;
+  sr->sortingOrder = DrawOrder::Ground;
+}
+
+// The fences and areas of sub-map n: its side walls and sliding bottom fence
+// under "Fence" n, its top fence and exit (all but the last), and the shell
+// stop at its lower edge (all but the first).
+void Boundaries(int n) {
+  const float y = CentreY(n);
+  engine::GameObject* fence = Make("Fence" + N(n), 0.0f, y);
+  for (const float side : {-1.0f, 1.0f}) {
+    engine::GameObject* wall = Make((side < 0 ? "LeftCover" : "RightCover") + N(n),
+                                    side * (B::HalfWidth + BarThickness * 0.5f), 0.0f, fence->GetTransform());
+    Box(wall, BarThickness, 2.0f * B::HalfHeight, false);
+  }
+  engine::GameObject* bottom = Make("FenceBottom" + N(n), 0.0f, B::FenceBottomStartY, fence->GetTransform());
+  auto* body = bottom->AddComponent<engine::Rigidbody2D>();
+  body->SetBodyType(engine::RigidbodyType2D::Kinematic);
+  Box(bottom, 2.0f * B::HalfWidth, BarThickness, false);
+  bottom->AddComponent<MoveFence>();
+  FencePanels(bottom);
+  // The bottom fence of a later sub-map rises when the battle arrives there.
+  if (n > 1) bottom->SetActive(false);
+
+  if (n < B::SubMaps) {
+    engine::GameObject* top = Make("FenceTop" + N(n), 0.0f, y + B::FenceTopY);
+    Box(top, 2.0f * B::HalfWidth, BarThickness, false);
+    FencePanels(top);
+    engine::GameObject* exit = Make("StageClearArea" + N(n), 0.0f, y + B::ExitY);
+    exit->SetTag("StageClearArea");
+    Box(exit, 2.0f * B::HalfWidth, ExitDepth, true);
+    exit->AddComponent<StageClear>();
+  }
+  if (n > 1) {
+    engine::GameObject* guard = Make("BulletGard" + N(n), 0.0f, y - B::HalfHeight);
+    Box(guard, 2.0f * B::HalfWidth, GuardDepth, true);
+  }
+  // Where the squad gathers at the bottom of the sub-map: shells fly over it.
+  engine::GameObject* gard = Make("GardArea", 0.0f, y - 4.4f);
+  Box(gard, 2.0f * B::HalfWidth, 1.0f, true);
+}
+
+void PlayArea() {
+  const float top = CentreY(B::SubMaps) + B::HalfHeight + 1.0f;
+  const float bottom = -B::HalfHeight - 1.0f;
+  engine::GameObject* area = Make("DestroyArea", 0.0f, (top + bottom) * 0.5f);
+  Box(area, 2.0f * B::HalfWidth + 1.0f, top - bottom, true);
+  area->AddComponent<DestroyArea>();
+}
+
+void Controller() {
+  engine::GameObject* manager = Make("GameManager", 0.0f, 0.0f);
+  auto* gmc = manager->AddComponent<GameMngCtrl>();
+  if (StageDataManager::GetClearStageMax() >= InheritData::StageNumber && InheritData::StageNumber >= 1) {
+    const auto record = StageDataManager::GetStageData(InheritData::StageNumber);
+    gmc->TimerExists = record->LimitMinite > 0 || record->LimitSecond > 0.0f;
+  }
+}
+
+void Sounds() {
+  // Made after the controller, so that the music starts after the
+  // controller's set-up has stopped whatever played.
+  engine::GameObject* music = Make("BattleMusic", 0.0f, 0.0f);
+  auto* source = music->AddComponent<engine::AudioSource>();
+  source->SetClip(engine::AudioClip::Load(BattleSounds::BattleMusic));
+  source->SetLoop(true);
+  source->SetVolume(MusicVolume);
+  source->SetPlayOnAwake(!UserStaticData::IsBgmMute());
+  music->AddComponent<MainSoundScript2>();
+
+  // The effect player of the whole run: a copy that finds one already kept removes itself.
+  engine::GameObject* effects = Make("Sound", 0.0f, 0.0f);
+  effects->AddComponent<engine::AudioSource>();
+  auto* sound = effects->AddComponent<Sound>();
+  for (const char* clip : BattleSounds::EffectClips) sound->audios.push_back(engine::AudioClip::Load(clip));
+}
+
+}  // namespace
+
+StageLayout::Ground BattleSceneBuilder::CurrentGround() {
+  if (InheritData::SnowStage) return Ground::Snow;
+  if (InheritData::DesertStage) return Ground::Desert;
+  return Ground::Ordinary;
+}
+
+StageLayout::Period BattleSceneBuilder::CurrentPeriod(const std::optional<StageLayout>& layout) {
+  if (layout) return layout->GetPeriod();
+  const bool coldWar = InheritData::Mode == InheritData::ModeType::Campaign &&
+                       InheritData::StageNumber >= StageDataManager::FirstColdWarStage;
+  return coldWar ? Period::ColdWar : Period::War;
+}
+
+std::string BattleSceneBuilder::TerrainName(Ground ground, Period period, int variant) {
+  std::string name = std::string("Terrain_") + StageLayout::GroundName(ground) + "_" + StageLayout::PeriodName(period);
+  if (variant > 1) name += "_" + std::to_string(variant);
+  return name;
+}
+
+void BattleSceneBuilder::Build(const std::string& sceneName) {
+  if (InheritData::Stage != sceneName) BattleScenes::PrepareDirectStart(sceneName);
+  BattleLayers::Apply();
+  EffectTemplates::RegisterTankSound();
+  // A scene without its layout (a missing or damaged file, logged) is fought on bare ground.
+  const std::optional<StageLayout> layout = StageLayout::Load(sceneName);
+
+  Camera();
+  const Ground ground = CurrentGround();
+  const Period period = CurrentPeriod(layout);
+  const std::vector<engine::SpritePtr> terrain = engine::SpriteSheet::LoadAll(TerrainSheet);
+  for (int n = 1; n <= SubMaps; ++n) {
+    const int variant = layout ? layout->TerrainVariant(n) : 1;
+    engine::SpritePtr picture = engine::SpriteSheet::Find(terrain, TerrainName(ground, period, variant));
+    if (!picture) picture = engine::SpriteSheet::Find(terrain, TerrainName(ground, period, 1));
+    GroundOf(n, picture);
+  }
+  if (layout) {
+    for (int n = 1; n <= SubMaps; ++n)
+      for (const StageLayout::FieldObject& object : layout->Objects(n)) FieldObjectBuilder::Build(object, ground);
+  }
+  for (int n = 1; n <= SubMaps; ++n) Boundaries(n);
+  PlayArea();
+  Controller();
+  Sounds();
+  BattleInterface::Build();
+}

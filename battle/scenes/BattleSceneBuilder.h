@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "battle/scenes/StageLayout.h"
+
+// Builds one campaign or event battle scene: the camera, the ground of the
+// stage's period and hazard, the field objects of its layout, per sub-map
+// boundary the fences ("Fence" n with "LeftCover" n, "RightCover" n and the
+// sliding "FenceBottom" n; "FenceTop" n), the shell stop "BulletGard" n and
+// the exit trigger with StageClear, the play-area bound "DestroyArea", the
+// shell-transparent "GardArea", the controller "GameManager", the battle
+// music, the effect player, and the battle interface.
+//
+// Sub-map n is centred at y = (n - 1) x 10; the camera shows 5 x 10 units.
+class BattleSceneBuilder {
+ public:
+  BattleSceneBuilder() = delete;
+
+  // Builds the scene of that name (a name of BattleScenes).
+  static void Build(const std::string& sceneName);
+
+  // The ground of the current stage, from InheritData's hazard flags (the
+  // stage record's, which the events' shared scenes differ in).
+  static StageLayout::Ground CurrentGround();
+  // The period of the current stage's pictures: the layout's, else by the stage.
+  static StageLayout::Period CurrentPeriod(const std::optional<StageLayout>& layout);
+  // The terrain picture of a ground, period and variant ("Terrain_Snow_War",
+  // "Terrain_Snow_War_3").
+  static std::string TerrainName(StageLayout::Ground ground, StageLayout::Period period, int variant);
+
+  // Measures of a sub-map, in world units.
+  static constexpr int SubMaps = 3;
+  static constexpr float SubMapSpacing = 10.0f;
+  static constexpr float HalfWidth = 2.5f;
+  static constexpr float HalfHeight = 5.0f;
+  // The top fence, the exit trigger above it, and where the sliding bottom
+  // fence starts below its sub-map's centre.
+  static constexpr float FenceTopY = 4.75f;
+  static constexpr float ExitY = 5.1f;
+  static constexpr float FenceBottomStartY = -5.6f;
+};

@@ -1,0 +1,6 @@
+#include "battle/units/FriendBf.h"
+
+void FriendBf::Start() {
+  Friend::Start();
+  pData = CatalogueData();
+}

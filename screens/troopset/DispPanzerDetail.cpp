@@ -1,0 +1,3 @@
+#include "screens/troopset/DispPanzerDetail.h"
+
+void DispPanzerDetail::ExitButton() { LoadScenes(PanzerScene); }

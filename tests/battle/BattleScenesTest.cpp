@@ -1,0 +1,156 @@
+// The battle scenes by name: which exist, what a direct start sets up, what
+// every scene holds, and that every one of them runs without a failure.
+
+#include <gtest/gtest.h>
+
+#include "battle/control/StageClear.h"
+#include "battle/scenes/BattleSceneBuilder.h"
+#include "battle/weapons/DestroyArea.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneManager.h"
+#include "tests/battle/BattleTestSupport.h"
+
+namespace {
+
+using battletest::BattleTest;
+
+TEST_F(BattleTest, TheCampaignScenesAreEveryStageButTheWaveStagesAndTheFiveEventScenes) {
+  const std::vector<std::string> names = BattleScenes::SceneNames();
+  EXPECT_EQ(names.size(), 235u - 44u + 5u);
+  EXPECT_EQ(names.front(), "Stage001");
+  EXPECT_EQ(names.back(), "EventStage005");
+  for (const char* name : {"Stage001", "Stage100", "Stage104", "Stage235" /* a wave stage */, "EventStage003"}) {
+    const bool wave = std::string(name) == "Stage235";
+    EXPECT_EQ(engine::SceneManager::HasScene(name), !wave) << name;
+  }
+  EXPECT_FALSE(engine::SceneManager::HasScene("Stage101")) << "a defence stage";
+  EXPECT_EQ(BattleScenes::StageNumberOf("Stage007"), 7);
+  EXPECT_EQ(BattleScenes::StageNumberOf("EventStage005"), 5);
+  EXPECT_EQ(BattleScenes::StageNumberOf("Stage7"), 0);
+  EXPECT_EQ(BattleScenes::StageNumberOf("EventStage006"), 0);
+  EXPECT_EQ(BattleScenes::StageNumberOf("Battlefield001"), 0);
+}
+
+TEST_F(BattleTest, ADirectStartSetsUpTheHandOverRecordAsTheStageScreenWould) {
+  BattleScenes::PrepareDirectStart("Stage071");  // a snow stage
+  EXPECT_EQ(InheritData::Mode, InheritData::ModeType::Campaign);
+  EXPECT_EQ(InheritData::Stage, "Stage071");
+  EXPECT_EQ(InheritData::StageNumber, 71);
+  EXPECT_EQ(InheritData::CalledScene, "S0102_Campaign");
+  EXPECT_TRUE(InheritData::SnowStage);
+  EXPECT_FALSE(InheritData::DesertStage);
+  EXPECT_EQ(InheritData::ClearReward, StageDataManager::GetClearReward(71));
+  EXPECT_EQ(InheritData::Prize, StageDataManager::IsPrizeStage(71));
+  EXPECT_GT(PanzerDataManager::pDataDic->size(), 0u) << "the catalogue is built";
+  BattleScenes::PrepareDirectStart("Stage016");
+  EXPECT_TRUE(InheritData::DesertStage);
+  InheritData::Mode = InheritData::ModeType::Event3;
+  BattleScenes::PrepareDirectStart("EventStage002");
+  EXPECT_EQ(InheritData::Mode, InheritData::ModeType::Event3) << "an event scene keeps the event chosen";
+  InheritData::Mode = InheritData::ModeType::Campaign;
+  BattleScenes::PrepareDirectStart("EventStage002");
+  EXPECT_EQ(InheritData::Mode, InheritData::ModeType::Event1);
+}
+
+TEST_F(BattleTest, ABattleSceneHoldsEveryObjectTheControllerAndTheExitsLookFor) {
+  StartBattle("Stage001");
+  for (const char* name : {"GameManager",
+                           "Main Camera",
+                           "GoMessage",
+                           "GameStartText",
+                           "GameOverText",
+                           "WaveCntText",
+                           "TimerText",
+                           "DispCtrlPanel",
+                           "TopHiddenPanel",
+                           "BottomHiddenPanel",
+                           "PlayerLifeSlider",
+                           "PlayerName",
+                           "PlayerBulletsNum",
+                           "EnemyLifeSlider",
+                           "EnemyName",
+                           "EnemyBulletsNum",
+                           "Floating Joystick",
+                           "ShootBarCtrlH_F",
+                           "FireButton",
+                           "LockButtonL",
+                           "LockButtonR",
+                           "ReloadGauge",
+                           "Fence1",
+                           "FenceTop1",
+                           "FenceBottom1",
+                           "Fence2",
+                           "FenceTop2",
+                           "BulletGard2",
+                           "Fence3",
+                           "BulletGard3",
+                           "DestroyArea",
+                           "GardArea",
+                           "Sound",
+                           "BattleMusic"}) {
+    EXPECT_NE(engine::Host::FindAny(name), nullptr) << name;
+  }
+  EXPECT_EQ(engine::Host::FindAny("FenceTop3"), nullptr) << "the last sub-map has no exit";
+  EXPECT_EQ(engine::Object::FindObjectsOfType<StageClear>().size(), 2u);
+  EXPECT_NE(engine::GameObject::Find("DestroyArea")->GetComponent<DestroyArea>(), nullptr);
+  EXPECT_EQ(host.IsActive("FenceBottom2"), false) << "a later sub-map's bottom fence rises when the battle arrives";
+  EXPECT_EQ(host.GetSpriteName("Ground1")->rfind("Terrain_Ordinary_War", 0), 0u) << *host.GetSpriteName("Ground1");
+  EXPECT_TRUE(MainSoundScript2::main) << "the battle music";
+  EXPECT_TRUE(Sound::main) << "the effect player";
+}
+
+TEST_F(BattleTest, SnowAndDesertAndTheColdWarHaveTheirGround) {
+  struct Case {
+    const char* scene;
+    const char* ground;
+  };
+  for (const Case& c : {Case{"Stage071", "Terrain_Snow_War"}, Case{"Stage016", "Terrain_Desert_War"},
+                        Case{"Stage206", "Terrain_Desert_ColdWar"}, Case{"Stage190", "Terrain_Ordinary_ColdWar"}}) {
+    battletest::ResetGame();
+    StartBattle(c.scene);
+    const std::string ground = host.GetSpriteName("Ground2").value_or("");
+    EXPECT_EQ(ground.rfind(c.ground, 0), 0u) << c.scene << ": " << ground;
+  }
+}
+
+// Every scene of a country and mode for 600 frames: no problem, no failure line.
+void RunEveryScene(engine::Host& host, InheritData::CountryType country, InheritData::ModeType mode,
+                   const std::vector<std::string>& scenes) {
+  for (const std::string& scene : scenes) {
+    SCOPED_TRACE(scene);
+    battletest::ResetGame();
+    engine::Log::Clear();
+    host.SetPref("UseCountryType", static_cast<int>(country));  // the profile's country
+    InheritData::Mode = mode;
+    ASSERT_TRUE(host.StartScene(scene));
+    host.StepFrame();
+    GameMngCtrl* gmc = engine::GameObject::Find("GameManager")->GetComponent<GameMngCtrl>();
+    EXPECT_TRUE(gmc->PlayerUnit);
+    EXPECT_FALSE(gmc->EnemyList.empty()) << "sub-map 1 has its enemies";
+    // A weak tank standing idle may lose within the ten seconds: the battle then ends as it should.
+    host.StepFrames(599);
+    for (const std::string& line : battletest::FailureLines()) ADD_FAILURE() << line;
+  }
+}
+
+TEST_F(BattleTest, EveryBattleSceneRunsSixHundredFramesWithoutAFailure) {
+  std::vector<std::string> campaign;
+  std::vector<std::string> events;
+  for (const std::string& name : BattleScenes::SceneNames()) (name[0] == 'E' ? events : campaign).push_back(name);
+  RunEveryScene(host, InheritData::CountryType::Germany, InheritData::ModeType::Campaign, campaign);
+  for (auto mode : {InheritData::ModeType::Event1, InheritData::ModeType::Event2, InheritData::ModeType::Event3})
+    RunEveryScene(host, InheritData::CountryType::Germany, mode, events);
+}
+
+TEST_F(BattleTest, TheOtherCountriesBattlesRunToo) {
+  std::vector<std::string> sample;
+  for (const std::string& name : BattleScenes::SceneNames())
+    if (name[0] == 'E' || BattleScenes::StageNumberOf(name) % 15 == 1 || BattleScenes::StageNumberOf(name) >= 230)
+      sample.push_back(name);
+  for (auto country : {InheritData::CountryType::UK, InheritData::CountryType::USSR, InheritData::CountryType::USA}) {
+    SCOPED_TRACE(InheritData::CountryTypeName(country));
+    RunEveryScene(host, country, InheritData::ModeType::Campaign, sample);
+  }
+}
+
+}  // namespace
