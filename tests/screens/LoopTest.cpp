@@ -3,16 +3,21 @@
 // battle, the result, the next stage unlocked, and the same progress after
 // a restart with the saved profile; an event stage and a battlefield too.
 //
-// The battle is a stand-in here that ends as the real one does: it writes
-// the outcome into InheritData and loads the prize or result scene.
+// Most battles here are a stand-in that ends as the real one does: it
+// writes the outcome into InheritData and loads the prize or result scene.
+// The last tests fight the real battles of the first campaign stage and
+// the first event stage with a scripted player.
 
 #include <memory>
 #include <string>
 
+#include "battle/scenes/BattleScenes.h"
 #include "engine/base/NumberFormat.h"
+#include "engine/base/Random.h"
 #include "engine/base/Time.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
+#include "engine/system/Prefs.h"
 #include "screens/campaign/CampaignScene.h"
 #include "screens/command/CampaignCommandScene.h"
 #include "screens/commandbf/CampaignCommandBfScene.h"
@@ -20,6 +25,7 @@
 #include "screens/result/DispCampaignResult.h"
 #include "tests/engine/PlatformTestFolder.h"
 #include "tests/screens/ScreenTestSupport.h"
+#include "tools/battleshots/ScriptedPlayer.h"
 
 namespace {
 
@@ -77,8 +83,9 @@ class LoopTest : public screens_test::ScreenTest {
     ScreenTest::TearDown();
     folder.reset();
   }
-  // Starts the program again over the same data folder.
-  void Restart() {
+  // Starts the program again over the same data folder; with realBattles
+  // the battles are the game's own.
+  void Restart(bool realBattles = false) {
     host.reset();
     engine::HostOptions options;
     options.headless = true;
@@ -87,7 +94,13 @@ class LoopTest : public screens_test::ScreenTest {
     ResetGame();
     engine::SceneManager::ClearRegistry();
     ScreenScenes::RegisterScreenScenes();
-    for (const char* battle : {"Stage001", "Stage002", "EventStage001", "Battlefield004"}) RegisterBattle(battle);
+    if (realBattles) {
+      BattleScenes::Register(ScreenScenes::FirstScene());
+      // The same battle every run.
+      engine::Random::InitState(1);
+    } else {
+      for (const char* battle : {"Stage001", "Stage002", "EventStage001", "Battlefield004"}) RegisterBattle(battle);
+    }
     ASSERT_TRUE(host->StartScene(ScreenScenes::FirstScene()));
     host->StepFrames(2);
   }
@@ -119,6 +132,23 @@ class LoopTest : public screens_test::ScreenTest {
     Tap("OKButtonObj", 0.5f);
     ExpectScene(CampaignScene::Name);
     host->RunSeconds(0.6f);
+  }
+  // From the stage screen into its real battle, fought by a scripted player
+  // until the result screen opens (at most five minutes).
+  void FightRealBattle(const std::string& battle) {
+    Tap("GoButton", 0.5f);
+    ExpectScene(CampaignCommandScene::Name);
+    Tap("CommitButton");
+    if (host->IsActive("TopicDialog") == true) Tap("TopicOKButton");
+    host->RunSeconds(1.2f);
+    ExpectScene(battle);
+    engine::GameObject* driver = engine::GameObject::Create("ScriptedPlayer");
+    engine::DontDestroyOnLoad(driver);
+    driver->AddComponent<battleshots::ScriptedPlayer>()->advances = false;
+    for (int frame = 0; frame < 60 * 300 && host->ActiveScene() == battle; ++frame) host->StepFrame();
+    engine::Destroy(driver);
+    host->StepFrame();  // the result screen's start
+    ExpectScene(CampaignResultScene::Name);
   }
   std::string StageOption(int n) { return TextManager::Get(KEY::OPTION_STAGE) + " " + std::to_string(n); }
 
@@ -210,6 +240,67 @@ TEST_F(LoopTest, ABattlefieldWonShowsItsBestTimeAfterwards) {
   EXPECT_EQ(host->GetText("PlayTimeText"), "05:33");
   EXPECT_EQ(host->GetPref("BestTime4USA"), 333);
   EXPECT_EQ(InheritData::StageNumber, 4);
+}
+
+TEST_F(LoopTest, TheFirstStagesRealBattleIsWonAndItsPointsAreCreditedOnce) {
+  Restart(true);
+  Tap("StartButton", 1.5f);
+  Tap("GermanyButton", 0.5f);
+  Tap("tuOKButton");
+  Tap("OKButton");
+  Tap("ButtonMenuBattle", 0.5f);
+  Tap("ButtonMenuCampaign", 1.1f);
+  const int reward = StageDataManager::GetClearReward(1);
+  FightRealBattle("Stage001");
+  ASSERT_TRUE(InheritData::GameClear);
+  EXPECT_GE(InheritData::DefeatCnt, 1);
+  EXPECT_EQ(host->GetText("ResultText"), TextManager::Get(KEY::RESULT_COMPLETE));
+  EXPECT_EQ(host->GetText("VehiclesDestroyedNumText"), std::to_string(InheritData::DefeatCnt));
+  const int points = 10000 + 4 * (reward + InheritData::DefeatPoint);
+  host->RunSeconds(DispCampaignResult::OkDelay + 0.1f);
+  Tap("OKButtonObj");
+  host->Click("OKButtonObj");
+  host->RunSeconds(0.5f);
+  ExpectScene(CampaignScene::Name);
+  host->RunSeconds(0.6f);
+  EXPECT_EQ(host->GetText("dropdown"), StageOption(2));
+  EXPECT_EQ(host->GetPref("PointGermanySv"), points);
+  EXPECT_EQ(host->GetPref("ClearStageGermany"), 1);
+  // The menu music plays again after the battle.
+  EXPECT_TRUE(MainSoundScript::IsStarted());
+
+  Restart(true);
+  ToCampaign();
+  EXPECT_EQ(host->GetText("dropdown"), StageOption(2));
+  EXPECT_EQ(host->GetText("TextDataPoint"), engine::NumberFormat::Grouped(points));
+}
+
+TEST_F(LoopTest, AnEventsFirstRealBattleIsWonByASquad) {
+  // A British player at level 70 with five Centurions in the squad.
+  host->SetPref("SelectCountry", 1);
+  host->SetPref("UseCountryType", 1);
+  host->SetPref("TutorialLevel", 5);
+  host->SetPref("HideTipsControl2", 1);
+  host->SetPref("TechnologyLevelUK", 70);
+  for (int i = 1; i <= 5; ++i) {
+    host->SetPref("CustomPanzerNumberUK" + std::to_string(i), 128);
+    host->SetPref("CmdListUK" + std::to_string(i), i - 1);
+  }
+  ASSERT_TRUE(engine::Prefs::Save());
+  Restart(true);
+  Tap("StartButton", 1.5f);
+  Tap("ButtonMenuBattle", 0.5f);
+  Tap("ButtonMenuEvent", 0.5f);
+  Tap("ButtonEvent1", 1.1f);
+  ExpectScene(CampaignScene::Name);
+  FightRealBattle("EventStage001");
+  ASSERT_TRUE(InheritData::GameClear);
+  host->RunSeconds(DispCampaignResult::OkDelay + 0.1f);
+  Tap("OKButtonObj", 1.1f);
+  ExpectScene(CampaignScene::Name);
+  EXPECT_EQ(host->GetPref("ClearStageEventUK1"), 1);
+  EXPECT_EQ(host->GetText("dropdown"), StageOption(2));
+  EXPECT_EQ(host->GetText("FinalStageText"), TextManager::Get(KEY::LABEL_EVENT1_STAGE2));
 }
 
 }  // namespace
