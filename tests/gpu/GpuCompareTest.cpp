@@ -49,6 +49,7 @@ struct Scene {
 
 const Scene kScenes[] = {
     {"battle", [] { comparescenes::BuildBattle(); }},
+    {"battlefield", comparescenes::BuildBattlefield},
     {"tank list", comparescenes::BuildTankList},
     {"dialog", comparescenes::BuildDialogScreen},
 };
