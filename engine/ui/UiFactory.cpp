@@ -55,6 +55,7 @@ namespace {
 Color ContrastingText(const SpritePtr& sprite, Color fallback) {
   if (!sprite || !sprite->GetTexture()) return fallback;
   const Bitmap& px = sprite->GetTexture()->Pixels();
+  // The texture's part of the picture: what a trimmed sprite lacks is clear and weighs nothing.
   const Rect& r = sprite->TextureRect();
   double sum = 0, weight = 0;
   for (int y = static_cast<int>(r.y); y < static_cast<int>(r.yMax()); ++y)
