@@ -21,6 +21,10 @@ std::uint8_t Channel(float v) {
   return static_cast<std::uint8_t>(v * 255.0f + 0.5f);
 }
 
+// A small share of a texel: far more than the card's rounding of texture
+// positions, far less than the steps between the places of pixel centres.
+constexpr float kTexelNudge = 1.0f / 1024.0f;
+
 bool Finite(const Rect& r) {
   return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.width) && std::isfinite(r.height);
 }
@@ -225,6 +229,18 @@ void GpuDrawer::Draw(const DrawList& list, int x, int y, int w, int h) {
         float v1 = static_cast<float>(h.textureY + h.y1 - h.y0) / static_cast<float>(th);
         if (c.flipX) std::swap(u0, u1);
         if (c.flipY) std::swap(v0, v1);
+        // Where a pixel's centre falls right on the line between two texels
+        // (a picture stretched by 1.25, say: it happens all the time in
+        // unturned pictures) the rasteriser takes the texel to the right of
+        // it (below it) in the rectangle: nudge the texture positions a
+        // little that way, so that the card takes the same one instead of
+        // whichever its rounding gives at that place of the texture. (The
+        // renderer refuses positions outside the texture.)
+        const float nudge = sn == 0.0 ? kTexelNudge : 0.0f;
+        const float nudgeU = (c.flipX ? -nudge : nudge) / static_cast<float>(tw);
+        const float nudgeV = (c.flipY ? -nudge : nudge) / static_cast<float>(th);
+        u0 = std::clamp(u0 + nudgeU, 0.0f, 1.0f), u1 = std::clamp(u1 + nudgeU, 0.0f, 1.0f);
+        v0 = std::clamp(v0 + nudgeV, 0.0f, 1.0f), v1 = std::clamp(v1 + nudgeV, 0.0f, 1.0f);
         const float u[4] = {u0, u1, u1, u0}, v[4] = {v0, v0, v1, v1};
         quad(texture, px, py, u, v, c.color);
         break;
