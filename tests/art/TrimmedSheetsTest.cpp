@@ -2,7 +2,8 @@
 // sheet, trimmed and packed as the game gets it, is the picture the tool
 // draws, of the same size, pivot, scale and border, pixel for pixel, with
 // clear pixels around each of its parts so that no neighbour bleeds into it,
-// on pages that every phone takes.
+// on pages that every phone takes; and battles drawn from the sheets show
+// the very pixels they show drawn from the whole sprites.
 
 #include <gtest/gtest.h>
 
@@ -16,9 +17,11 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteSheet.h"
 #include "engine/system/Resources.h"
 #include "tests/art/ArtSheetTestSupport.h"
+#include "tests/support/CompareScenes.h"
 
 namespace fs = std::filesystem;
 
@@ -46,23 +49,34 @@ std::vector<engine::SpritePtr> LoadFrom(const std::string& root, const std::stri
 
 class TrimmedSheets : public ::testing::Test {
  protected:
-  void SetUp() override { engine::Log::SetEcho(false); }
+  // The same pictures with every sprite kept whole, as the sheets were
+  // before trimming, written once for the tests below.
+  static void SetUpTestSuite() {
+    const std::string tool = std::string(TANKS_BINARY_DIR) + "/tools/art/tanks_art";
+    whole_ = (fs::temp_directory_path() / ("tanks_art_whole_" + std::to_string(::getpid()))).string();
+    const std::string cmd = "'" + tool + "' --whole --out '" + whole_ + "'";
+    written_ = std::system(cmd.c_str()) == 0;
+  }
+  static void TearDownTestSuite() { fs::remove_all(whole_); }
+  void SetUp() override {
+    engine::Log::SetEcho(false);
+    ASSERT_TRUE(written_) << "tanks_art --whole did not write the whole sheets into " << whole_;
+  }
   void TearDown() override {
+    engine::UiFactory::SetSkin({});
+    engine::Runtime::Reset();
     engine::SpriteSheet::ClearCache();
     engine::Resources::Reset();
     engine::Log::Reset();
-    if (!whole_.empty()) fs::remove_all(whole_);
   }
-  std::string whole_;
+  static std::string whole_;
+  static bool written_;
 };
 
-TEST_F(TrimmedSheets, EverySpriteIsItsWholePicturePixelForPixel) {
-  // The same pictures with every sprite kept whole, as the sheets were before trimming.
-  const std::string tool = std::string(TANKS_BINARY_DIR) + "/tools/art/tanks_art";
-  whole_ = (fs::temp_directory_path() / ("tanks_art_whole_" + std::to_string(::getpid()))).string();
-  const std::string cmd = "'" + tool + "' --whole --out '" + whole_ + "'";
-  ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+std::string TrimmedSheets::whole_;
+bool TrimmedSheets::written_ = false;
 
+TEST_F(TrimmedSheets, EverySpriteIsItsWholePicturePixelForPixel) {
   const std::vector<std::string> paths = SheetPaths();
   ASSERT_GT(paths.size(), 40u);
   std::size_t trimmed = 0, sprites = 0;
@@ -130,6 +144,27 @@ TEST_F(TrimmedSheets, EverySpriteIsItsWholePicturePixelForPixel) {
     }
   }
   EXPECT_GT(trimmed, sprites / 2) << "most sprites have clear edges to trim";
+}
+
+TEST_F(TrimmedSheets, BattlesDrawTheSamePixelsAsFromWholeSprites) {
+  const struct {
+    const char* name;
+    void (*build)();
+  } scenes[] = {{"battle", [] { comparescenes::BuildBattle(); }},
+                {"battlefield", comparescenes::BuildBattlefield},
+                {"tank list", comparescenes::BuildTankList}};
+  const std::string assets = arttest::SourceRoot() + "/assets";
+  for (const auto& scene : scenes) {
+    engine::Bitmap shot[2];
+    for (int i = 0; i < 2; ++i) {
+      engine::SpriteSheet::ClearCache();
+      engine::Resources::SetRoots({assets, i == 0 ? whole_ : arttest::GeneratedRoot()});
+      scene.build();
+      shot[i] = engine::Screenshot::Capture();
+    }
+    EXPECT_FALSE(shot[0].Empty());
+    EXPECT_TRUE(shot[1] == shot[0]) << scene.name << " draws other pixels from the trimmed sheets";
+  }
 }
 
 TEST_F(TrimmedSheets, EveryPageFitsEveryPhone) {
