@@ -167,7 +167,7 @@ TEST_F(TrimmedSheets, BattlesDrawTheSamePixelsAsFromWholeSprites) {
   }
 }
 
-TEST_F(TrimmedSheets, EveryPageFitsEveryPhone) {
+TEST(TrimmedSheetPages, EveryPageFitsEveryPhone) {
   // OpenGL ES 2 promises textures of 2048 x 2048, no more.
   for (const std::string& path : SheetPaths()) {
     const arttest::LoadedSheet& sheet = arttest::LoadSheet(path);
