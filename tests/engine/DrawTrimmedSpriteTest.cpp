@@ -211,4 +211,20 @@ TEST_F(DrawTrimmedSprite, ARegionPastThePictureDrawsNothingBeyondIt) {
   EXPECT_GT(lit, 0) << "the lone pixel of the top-right corner shows";
 }
 
+TEST_F(DrawTrimmedSprite, ASkinReadsTheColoursOfEveryPart) {
+  // A button picture trimmed in two parts: a small dark one first, a large
+  // light one after it. Its labels are black, as on the whole picture.
+  drawtest::UseTestAssets();
+  Bitmap picture(40, 20, Color::White());
+  picture.FillRect(0, 0, 4, 4, Color::Black());
+  drawtest::WritePicture("test-draw/skin_trimmed", picture);
+  drawtest::WriteAsset("test-draw/skin_trimmed.json", R"({"sprites": [
+    {"name": "Button", "x": 0, "y": 0, "w": 4, "h": 4, "size": [60, 30], "offset": [1, 1],
+     "parts": [[4, 0, 36, 20, 10, 8]]}]})");
+  const UiSkin skin = UiSkin::FromSheet("test-draw/skin_trimmed");
+  ASSERT_TRUE(skin.button);
+  EXPECT_EQ(skin.button->Parts().size(), 2u);
+  EXPECT_EQ(skin.buttonTextColor, Color::Black());
+}
+
 }  // namespace
