@@ -10,7 +10,7 @@
 //   BM_ArtBattle*:     the same two ways for a battle in the game's own art (40 tanks with
 //                      turrets, mines, shells, smoke, the display), the heaviest scene we have.
 //   BM_MenuFrame:      drawing a tank list screen: 30 slots of labels and pictures in a scrolling list.
-//   BM_AllSheetsOnGpu: every sprite sheet of the game uploaded at once: "texture_MB"; then
+//   BM_AllSheetsOnGpu: every sprite sheet of the game uploaded at once, every page of each: "texture_MB"; then
 //                      what the card keeps after drawing a battle frame, within its budget.
 // Each frame reports "budget_%": the share of the 16.7 ms frame budget one step or
 // one frame costs. Aims: a step under 0.5 ms (3 %), a software frame under 3.3 ms (20 %).

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -19,6 +20,10 @@ std::uint8_t Channel(float v) {
   if (v >= 1.0f) return 255;
   return static_cast<std::uint8_t>(v * 255.0f + 0.5f);
 }
+
+// A small share of a texel: far more than the card's rounding of texture
+// positions, far less than the steps between the places of pixel centres.
+constexpr float kTexelNudge = 1.0f / 1024.0f;
 
 bool Finite(const Rect& r) {
   return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.width) && std::isfinite(r.height);
@@ -188,31 +193,54 @@ void GpuDrawer::Draw(const DrawList& list, int x, int y, int w, int h) {
         // The same limits as the rasteriser: whole texels, inside the picture.
         const Bitmap& pixels = c.texture->Pixels();
         const int tw = pixels.Width(), th = pixels.Height();
-        int srcX = std::clamp(static_cast<int>(c.src.x), 0, tw), srcY = std::clamp(static_cast<int>(c.src.y), 0, th);
-        int srcW = std::min(static_cast<int>(c.src.width), tw - srcX);
-        int srcH = std::min(static_cast<int>(c.src.height), th - srcY);
-        if (srcW <= 0 || srcH <= 0 || !Finite(d) || !(d.width >= 1e-3f) || !(d.height >= 1e-3f) ||
-            !std::isfinite(c.angle) || !std::isfinite(c.pivotX) || !std::isfinite(c.pivotY))
+        const std::optional<TexelWindow> held = TexelWindow::Of(c);
+        if (!held || !Finite(d) || !(d.width >= 1e-3f) || !(d.height >= 1e-3f) || !std::isfinite(c.angle) ||
+            !std::isfinite(c.pivotX) || !std::isfinite(c.pivotY))
           break;
         SDL_Texture* texture = Find(c.texture, true);
         if (!texture) break;
-        // Corners of the rectangle turned clockwise about the pivot (y grows down).
+        // The part of the rectangle that shows held texels (all of it unless
+        // the picture was trimmed), in the rectangle's own unturned frame:
+        // column k of the picture covers k / sw to (k + 1) / sw of its width,
+        // counted from the other side when mirrored.
+        const TexelWindow& h = *held;
+        const double fx0 = static_cast<double>(c.flipX ? h.width - h.x1 : h.x0) / h.width;
+        const double fx1 = static_cast<double>(c.flipX ? h.width - h.x0 : h.x1) / h.width;
+        const double fy0 = static_cast<double>(c.flipY ? h.height - h.y1 : h.y0) / h.height;
+        const double fy1 = static_cast<double>(c.flipY ? h.height - h.y0 : h.y1) / h.height;
+        const double qx0 = h.x0 == 0 && h.x1 == h.width ? 0.0 : d.width * fx0;
+        const double qx1 = h.x0 == 0 && h.x1 == h.width ? d.width : d.width * fx1;
+        const double qy0 = h.y0 == 0 && h.y1 == h.height ? 0.0 : d.height * fy0;
+        const double qy1 = h.y0 == 0 && h.y1 == h.height ? d.height : d.height * fy1;
+        // Corners of that part turned clockwise about the pivot (y grows down).
         const double rad = static_cast<double>(c.angle) * 3.14159265358979323846 / 180.0;
         const double cs = c.angle == 0.0f ? 1.0 : std::cos(rad), sn = c.angle == 0.0f ? 0.0 : std::sin(rad);
         const double ox = d.x + c.pivotX, oy = d.y + c.pivotY;
-        const double lx[4] = {-c.pivotX, d.width - c.pivotX, d.width - c.pivotX, -c.pivotX};
-        const double ly[4] = {-c.pivotY, -c.pivotY, d.height - c.pivotY, d.height - c.pivotY};
+        const double lx[4] = {qx0 - c.pivotX, qx1 - c.pivotX, qx1 - c.pivotX, qx0 - c.pivotX};
+        const double ly[4] = {qy0 - c.pivotY, qy0 - c.pivotY, qy1 - c.pivotY, qy1 - c.pivotY};
         float px[4], py[4];
         for (int i = 0; i < 4; ++i) {
           px[i] = static_cast<float>(ox + lx[i] * cs - ly[i] * sn);
           py[i] = static_cast<float>(oy + lx[i] * sn + ly[i] * cs);
         }
-        float u0 = static_cast<float>(srcX) / static_cast<float>(tw);
-        float u1 = static_cast<float>(srcX + srcW) / static_cast<float>(tw);
-        float v0 = static_cast<float>(srcY) / static_cast<float>(th);
-        float v1 = static_cast<float>(srcY + srcH) / static_cast<float>(th);
+        float u0 = static_cast<float>(h.textureX) / static_cast<float>(tw);
+        float u1 = static_cast<float>(h.textureX + h.x1 - h.x0) / static_cast<float>(tw);
+        float v0 = static_cast<float>(h.textureY) / static_cast<float>(th);
+        float v1 = static_cast<float>(h.textureY + h.y1 - h.y0) / static_cast<float>(th);
         if (c.flipX) std::swap(u0, u1);
         if (c.flipY) std::swap(v0, v1);
+        // Where a pixel's centre falls right on the line between two texels
+        // (a picture stretched by 1.25, say: it happens all the time in
+        // unturned pictures) the rasteriser takes the texel to the right of
+        // it (below it) in the rectangle: nudge the texture positions a
+        // little that way, so that the card takes the same one instead of
+        // whichever its rounding gives at that place of the texture. (The
+        // renderer refuses positions outside the texture.)
+        const float nudge = sn == 0.0 ? kTexelNudge : 0.0f;
+        const float nudgeU = (c.flipX ? -nudge : nudge) / static_cast<float>(tw);
+        const float nudgeV = (c.flipY ? -nudge : nudge) / static_cast<float>(th);
+        u0 = std::clamp(u0 + nudgeU, 0.0f, 1.0f), u1 = std::clamp(u1 + nudgeU, 0.0f, 1.0f);
+        v0 = std::clamp(v0 + nudgeV, 0.0f, 1.0f), v1 = std::clamp(v1 + nudgeV, 0.0f, 1.0f);
         const float u[4] = {u0, u1, u1, u0}, v[4] = {v0, v0, v1, v1};
         quad(texture, px, py, u, v, c.color);
         break;

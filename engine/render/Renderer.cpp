@@ -21,8 +21,7 @@ namespace {
 
 void DrawSprite(DrawList& ctx, const SpriteRenderer& sr, const Rect& vpDown, float camX, float camY, float s) {
   const Sprite& sprite = *sr.sprite;
-  const Rect& tr = sprite.TextureRect();
-  if (tr.width <= 0 || tr.height <= 0) return;
+  if (!(sprite.Width() > 0) || !(sprite.Height() > 0)) return;
   Transform* t = sr.GetTransform();
   Vector3 pos = t->GetPosition();
   Vector3 scale = t->GetLossyScale();
@@ -41,8 +40,8 @@ void DrawSprite(DrawList& ctx, const SpriteRenderer& sr, const Rect& vpDown, flo
   // World rotation is anticlockwise; the target's is clockwise.
   float angle = -t->GetRotation();
   if (angle <= -360.0f || angle == 0.0f) angle = 0.0f;
-  ctx.DrawTexture(sprite.GetTexture(), tr, {px - pivotX, py - pivotY, dw, dh}, sr.color, angle, pivotX, pivotY, flipX,
-                  flipY);
+  ctx.DrawSprite(sprite, {0, 0, sprite.Width(), sprite.Height()}, {px - pivotX, py - pivotY, dw, dh}, sr.color, angle,
+                 pivotX, pivotY, flipX, flipY);
 }
 
 void DrawWorld(DrawList& ctx) {

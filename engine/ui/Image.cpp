@@ -13,14 +13,14 @@ namespace {
 // Nine pieces: the corners keep their size, the edges stretch one way, the middle both.
 void DrawSliced(UiDrawer& d, const Sprite& s, const Rect& r, Color c) {
   const SpriteBorder& b = s.Border();
-  const Rect& tr = s.TextureRect();
+  const float width = s.Width(), height = s.Height();  // the whole picture
   // Borders larger than the rectangle shrink in proportion.
   float sx = b.left + b.right > r.width && b.left + b.right > 0 ? r.width / (b.left + b.right) : 1.0f;
   float sy = b.bottom + b.top > r.height && b.bottom + b.top > 0 ? r.height / (b.bottom + b.top) : 1.0f;
   float dl = b.left * sx, dr = b.right * sx, db = b.bottom * sy, dt = b.top * sy;
   // Columns and rows in the sprite (y down from its top) and in canvas space (y up).
-  float srcX[4] = {0, b.left, tr.width - b.right, tr.width};
-  float srcY[4] = {0, b.top, tr.height - b.bottom, tr.height};
+  float srcX[4] = {0, b.left, width - b.right, width};
+  float srcY[4] = {0, b.top, height - b.bottom, height};
   float dstX[4] = {r.x, r.x + dl, r.xMax() - dr, r.xMax()};
   float dstY[4] = {r.yMax(), r.yMax() - dt, r.y + db, r.y};
   for (int row = 0; row < 3; ++row)
@@ -36,7 +36,7 @@ void DrawSliced(UiDrawer& d, const Sprite& s, const Rect& r, Color c) {
 void Image::SetNativeSize() {
   auto* rt = GetComponent<RectTransform>();
   if (!sprite || !rt) return;
-  rt->SetSize({sprite->TextureRect().width, sprite->TextureRect().height});
+  rt->SetSize({sprite->Width(), sprite->Height()});
 }
 
 void Image::Draw(UiDrawer& d) const {
@@ -44,7 +44,8 @@ void Image::Draw(UiDrawer& d) const {
   if (r.width <= 0 || r.height <= 0) return;
   Color c = DrawnColor();
   const Sprite* s = sprite.get();
-  Rect full = s ? Rect{0, 0, s->TextureRect().width, s->TextureRect().height} : Rect{};
+  // The whole picture, also of a trimmed sprite: its size, shape and fill are the picture's.
+  Rect full = s ? Rect{0, 0, s->Width(), s->Height()} : Rect{};
   if (s && (full.width <= 0 || full.height <= 0)) return;
   switch (type) {
     case Type::Sliced:

@@ -55,14 +55,17 @@ namespace {
 Color ContrastingText(const SpritePtr& sprite, Color fallback) {
   if (!sprite || !sprite->GetTexture()) return fallback;
   const Bitmap& px = sprite->GetTexture()->Pixels();
-  const Rect& r = sprite->TextureRect();
+  // The parts of the picture its texture holds: what a trimmed sprite lacks is clear and weighs nothing.
   double sum = 0, weight = 0;
-  for (int y = static_cast<int>(r.y); y < static_cast<int>(r.yMax()); ++y)
-    for (int x = static_cast<int>(r.x); x < static_cast<int>(r.xMax()); ++x) {
-      Color c = px.GetPixel(x, y);
-      sum += (0.299 * c.r + 0.587 * c.g + 0.114 * c.b) * c.a;
-      weight += c.a;
-    }
+  for (const SpritePart& part : sprite->Parts()) {
+    const Rect& r = part.rect;
+    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.yMax()); ++y)
+      for (int x = static_cast<int>(r.x); x < static_cast<int>(r.xMax()); ++x) {
+        Color c = px.GetPixel(x, y);
+        sum += (0.299 * c.r + 0.587 * c.g + 0.114 * c.b) * c.a;
+        weight += c.a;
+      }
+  }
   if (weight <= 0) return fallback;
   return sum / weight > 0.5 ? Color::Black() : Color::White();
 }

@@ -51,20 +51,32 @@ const LoadedSheet& LoadSheet(const std::string& path) {
       for (const auto& s : j["sprites"]) {
         SpriteRect r;
         r.name = s.value("name", "");
+        r.page = s.value("page", 0);
         r.x = s.value("x", 0);
         r.y = s.value("y", 0);
         r.w = s.value("w", 0);
         r.h = s.value("h", 0);
+        r.width = s.contains("size") ? s["size"][0].get<int>() : r.w;
+        r.height = s.contains("size") ? s["size"][1].get<int>() : r.h;
+        const int left = s.contains("offset") ? s["offset"][0].get<int>() : 0;
+        const int top = s.contains("offset") ? s["offset"][1].get<int>() : 0;
+        r.parts.push_back({r.page, r.x, r.y, r.w, r.h, left, top});
+        if (s.contains("parts"))
+          for (const auto& p : s["parts"])
+            r.parts.push_back({r.page, p[0].get<int>(), p[1].get<int>(), p[2].get<int>(), p[3].get<int>(),
+                               p[4].get<int>(), p[5].get<int>()});
         if (s.contains("pivot")) {
           r.pivotX = s["pivot"][0].get<float>();
           r.pivotY = s["pivot"][1].get<float>();
         }
         sheet.sprites.push_back(r);
       }
-      if (auto size = PngSize(GeneratedRoot() + "/" + path + ".png")) {
-        sheet.pngWidth = size->first;
-        sheet.pngHeight = size->second;
+      for (int page = 0; page < j.value("pages", 1); ++page) {
+        const std::string file = GeneratedRoot() + "/" + path + (page ? "-" + std::to_string(page + 1) : "") + ".png";
+        sheet.pageSizes.push_back(PngSize(file).value_or(std::make_pair(0, 0)));
       }
+      sheet.pngWidth = sheet.pageSizes[0].first;
+      sheet.pngHeight = sheet.pageSizes[0].second;
     }
   }
   return cache.emplace(path, std::move(sheet)).first->second;

@@ -9,16 +9,26 @@
 
 namespace arttest {
 
+// A rectangle of a sheet's page that holds a part of a sprite's picture,
+// lying left and top into the whole picture.
+struct SpritePart {
+  int page = 0, x = 0, y = 0, w = 0, h = 0;
+  int left = 0, top = 0;
+};
+
 struct SpriteRect {
   std::string name;
-  int x = 0, y = 0, w = 0, h = 0;
+  int page = 0, x = 0, y = 0, w = 0, h = 0;  // the first part
+  int width = 0, height = 0;                 // the whole picture ("size", else w x h)
+  std::vector<SpritePart> parts;             // every part, the first too
   float pivotX = 0.5f, pivotY = 0.5f;
 };
 
 struct LoadedSheet {
   bool found = false;
   float pixelsPerUnit = 0;
-  int pngWidth = 0, pngHeight = 0;
+  int pngWidth = 0, pngHeight = 0;             // the first page
+  std::vector<std::pair<int, int>> pageSizes;  // every page's picture, the first first
   std::vector<SpriteRect> sprites;
   // First sprite of that name, as the game's lookup takes it.
   const SpriteRect* Find(const std::string& name) const;

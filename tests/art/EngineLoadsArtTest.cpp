@@ -10,29 +10,26 @@
 #include "core/UserStaticData.h"
 #include "data/StageDataManager.h"
 #include "engine/render/SpriteSheet.h"
-#include "engine/render/Texture.h"
 
 namespace {
 
-// Share of the sprite's rectangle that is not transparent.
+// Share of the sprite's whole picture that is not transparent (a trimmed
+// sheet keeps less of it, but the picture is the same).
 float Coverage(const engine::Sprite& s) {
-  const auto& px = s.GetTexture()->Pixels();
-  const auto& r = s.TextureRect();
   int opaque = 0, total = 0;
-  for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y)
-    for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x) {
+  for (int y = 0; y < static_cast<int>(s.Height()); ++y)
+    for (int x = 0; x < static_cast<int>(s.Width()); ++x) {
       ++total;
-      if (px.GetPixel(x, y).a > 0.5f) ++opaque;
+      if (s.GetPixel(x, y).a > 0.5f) ++opaque;
     }
   return total ? float(opaque) / total : 0.0f;
 }
 
 // Alpha at the pivot; the pivot is normalised with (0, 0) at the bottom-left.
 float AlphaAtPivot(const engine::Sprite& s) {
-  const auto& r = s.TextureRect();
-  int x = static_cast<int>(r.x + s.PivotX() * r.width);
-  int y = static_cast<int>(r.y + (1.0f - s.PivotY()) * r.height);
-  return s.GetTexture()->Pixels().GetPixel(x, y).a;
+  int x = static_cast<int>(s.PivotX() * s.Width());
+  int y = static_cast<int>((1.0f - s.PivotY()) * s.Height());
+  return s.GetPixel(x, y).a;
 }
 
 class EngineLoadsArt : public ::testing::Test {
@@ -89,13 +86,11 @@ namespace {
 // Mean colour of a sprite's pixels whose alpha reaches minAlpha; transparent
 // black when there are none.
 engine::Color MeanColour(const engine::Sprite& s, float minAlpha = 0.0f) {
-  const auto& px = s.GetTexture()->Pixels();
-  const auto& r = s.TextureRect();
   double sum[3] = {0, 0, 0};
   int n = 0;
-  for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y)
-    for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x) {
-      auto c = px.GetPixel(x, y);
+  for (int y = 0; y < static_cast<int>(s.Height()); ++y)
+    for (int x = 0; x < static_cast<int>(s.Width()); ++x) {
+      auto c = s.GetPixel(x, y);
       if (c.a < minAlpha) continue;
       sum[0] += c.r, sum[1] += c.g, sum[2] += c.b;
       ++n;

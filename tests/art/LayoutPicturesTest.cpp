@@ -12,7 +12,6 @@
 #include "battle/scenes/StageLayout.h"
 #include "engine/base/Log.h"
 #include "engine/render/SpriteSheet.h"
-#include "engine/render/Texture.h"
 #include "tests/art/ArtSheetTestSupport.h"
 
 namespace {
@@ -40,10 +39,9 @@ std::vector<MapOf> Scenes() {
 
 // The colour of a sprite at a point of its sub-map (local x across, y up).
 engine::Color ColourAt(const engine::Sprite& s, float x, float y) {
-  const auto& r = s.TextureRect();
-  const int px = static_cast<int>(r.x + (x + 2.5f) / 5.0f * r.width);
-  const int py = static_cast<int>(r.y + (5.0f - y) / 10.0f * r.height);
-  return s.GetTexture()->Pixels().GetPixel(px, py);
+  const int px = static_cast<int>((x + 2.5f) / 5.0f * s.Width());
+  const int py = static_cast<int>((5.0f - y) / 10.0f * s.Height());
+  return s.GetPixel(px, py);
 }
 
 float Difference(engine::Color a, engine::Color b) {
@@ -74,8 +72,8 @@ TEST_F(LayoutPictures, EveryGroundAndObjectALayoutNamesIsDrawn) {
     for (int n = 1; n <= layout->SubMapCount(); ++n) {
       const auto* ground = terrain.Find(layout->TerrainSprite(n));
       ASSERT_TRUE(ground) << m.scene << " sub-map " << n << ": no picture " << layout->TerrainSprite(n);
-      EXPECT_EQ(ground->w, 320) << "5 units at 64 pixels a unit";
-      EXPECT_EQ(ground->h, 640);
+      EXPECT_EQ(ground->width, 320) << "5 units at 64 pixels a unit";
+      EXPECT_EQ(ground->height, 640);
       for (const auto& o : layout->Objects(n))
         EXPECT_TRUE(objects.Find(o.sprite)) << m.scene << " sub-map " << n << ": no picture " << o.sprite;
     }
@@ -96,8 +94,8 @@ TEST_F(LayoutPictures, StageMapsShowTheirLayoutsFirstSubMap) {
     if (!map) map = engine::SpriteSheet::Find(events, m.sprite);
     if (!map) map = engine::SpriteSheet::Find(battlefields, m.sprite);
     ASSERT_TRUE(map) << m.sprite;
-    EXPECT_EQ(map->TextureRect().width, 100.0f) << m.sprite;
-    EXPECT_EQ(map->TextureRect().height, 200.0f) << m.sprite;
+    EXPECT_EQ(map->Width(), 100.0f) << m.sprite;
+    EXPECT_EQ(map->Height(), 200.0f) << m.sprite;
     const engine::SpritePtr bare = engine::SpriteSheet::Find(ground, layout->TerrainSprite(1));
     ASSERT_TRUE(bare) << layout->TerrainSprite(1);
     // Where the layout puts a house, the map shows a roof, not the bare

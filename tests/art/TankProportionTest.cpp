@@ -63,7 +63,7 @@ TEST(TankProportions, BattleHullPictureHasTheHullSizeInWorldUnits) {
   for (int n : {1, 5, 13, 14}) {
     const auto* hull = sheet.Find("Panzer_Hull" + std::to_string(n));
     ASSERT_NE(hull, nullptr) << n;
-    float lengthUnits = hull->h / sheet.pixelsPerUnit, widthUnits = hull->w / sheet.pixelsPerUnit;
+    float lengthUnits = hull->height / sheet.pixelsPerUnit, widthUnits = hull->width / sheet.pixelsPerUnit;
     // A small transparent margin surrounds the drawing.
     EXPECT_NEAR(lengthUnits, geo[n].hullLength, 0.1f) << n;
     EXPECT_NEAR(widthUnits, geo[n].hullWidth, 0.1f) << n;

@@ -167,10 +167,17 @@ TEST(TankSheets, EverySpriteLiesInsideItsPictureAndNamesAreUnique) {
     std::set<std::string> names;
     for (const auto& r : s.sprites) {
       EXPECT_TRUE(names.insert(r.name).second) << path << ": " << r.name << " twice";
-      EXPECT_GT(r.w, 0);
-      EXPECT_GT(r.h, 0);
-      EXPECT_LE(r.x + r.w, s.pngWidth) << path << ": " << r.name;
-      EXPECT_LE(r.y + r.h, s.pngHeight) << path << ": " << r.name;
+      EXPECT_GT(r.width, 0);
+      EXPECT_GT(r.height, 0);
+      for (const auto& p : r.parts) {
+        ASSERT_LT(p.page, static_cast<int>(s.pageSizes.size())) << path << ": " << r.name;
+        EXPECT_GT(p.w, 0);
+        EXPECT_GT(p.h, 0);
+        EXPECT_LE(p.x + p.w, s.pageSizes[p.page].first) << path << ": " << r.name;
+        EXPECT_LE(p.y + p.h, s.pageSizes[p.page].second) << path << ": " << r.name;
+        EXPECT_LE(p.left + p.w, r.width) << path << ": " << r.name << " reaches out of its picture";
+        EXPECT_LE(p.top + p.h, r.height) << path << ": " << r.name << " reaches out of its picture";
+      }
       EXPECT_GE(r.pivotX, 0.0f);
       EXPECT_LE(r.pivotX, 1.0f);
       EXPECT_GE(r.pivotY, 0.0f);

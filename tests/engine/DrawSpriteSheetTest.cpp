@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "DrawTestAssets.h"
+#include "engine/base/Log.h"
 #include "engine/render/SpriteSheet.h"
 
 using engine::Bitmap;
@@ -18,6 +19,7 @@ class DrawSpriteSheet : public ::testing::Test {
   void TearDown() override {
     SpriteSheet::ClearCache();
     engine::Resources::Reset();
+    engine::Log::Reset();
   }
 };
 
@@ -147,6 +149,90 @@ TEST_F(DrawSpriteSheet, RectanglesReachingPastThePictureAreClipped) {
   ASSERT_EQ(sprites.size(), 2u);
   EXPECT_EQ(sprites[0]->TextureRect(), (engine::Rect{60, 30, 4, 2}));
   EXPECT_EQ(sprites[1]->TextureRect().width, 0.0f);
+}
+
+TEST_F(DrawSpriteSheet, ReadsTrimmedSpritesInPartsOnEveryPage) {
+  // Page 1 is the picture itself, page 2 the picture "-2"; each with its own colours.
+  drawtest::WritePicture("test-draw/sheet_paged", TwoHalves());
+  drawtest::WritePicture("test-draw/sheet_paged-2", Bitmap(16, 16, Color::Green()));
+  drawtest::WriteAsset("test-draw/sheet_paged.json", R"({"pixelsPerUnit": 10, "pages": 2, "sprites": [
+    {"name": "Tank", "x": 30, "y": 2, "w": 4, "h": 6, "size": [20, 12], "offset": [5, 1],
+     "parts": [[40, 20, 3, 3, 0, 9]], "pivot": [0.25, 0.5]},
+    {"name": "Gun", "page": 1, "x": 2, "y": 3, "w": 5, "h": 5},
+    {"name": "Tank", "page": 1, "x": 0, "y": 0, "w": 16, "h": 16}
+  ]})");
+  auto sprites = SpriteSheet::LoadAll("test-draw/sheet_paged");
+  ASSERT_EQ(sprites.size(), 3u);
+  const auto& tank = *SpriteSheet::Find(sprites, "Tank");
+  EXPECT_EQ(&tank, sprites[0].get()) << "the first of a name wins, whatever its page";
+  EXPECT_TRUE(tank.IsTrimmed());
+  EXPECT_EQ(tank.Width(), 20.0f);
+  EXPECT_EQ(tank.Height(), 12.0f);
+  EXPECT_FLOAT_EQ(tank.WorldWidth(), 2.0f);
+  EXPECT_EQ(tank.TextureRect(), (engine::Rect{30, 2, 4, 6}));
+  EXPECT_EQ(tank.Parts().size(), 2u);
+  EXPECT_EQ(tank.GetPixel(5, 1), Color::Red()) << "the first part, from x = 30 of the picture";
+  EXPECT_EQ(tank.GetPixel(8, 1), Color::Blue()) << "x = 33 of the picture";
+  EXPECT_EQ(tank.GetPixel(1, 10), Color::Blue()) << "the second part";
+  EXPECT_EQ(tank.GetPixel(4, 1), Color::Clear()) << "trimmed away";
+  const auto& gun = *sprites[1];
+  EXPECT_FALSE(gun.IsTrimmed());
+  ASSERT_NE(gun.GetTexture(), nullptr);
+  EXPECT_NE(gun.GetTexture(), tank.GetTexture());
+  EXPECT_EQ(gun.GetPixel(0, 0), Color::Green());
+}
+
+TEST_F(DrawSpriteSheet, DamagedTrimsAndPagesAreLoggedAndLeftOut) {
+  drawtest::WritePicture("test-draw/sheet_badpages", TwoHalves());
+  struct Case {
+    const char* what;
+    const char* json;
+    std::vector<std::string> names;
+    const char* logged;
+  } cases[] = {
+      {"a page the sheet lacks",
+       R"({"sprites": [{"name": "A", "page": 1, "w": 4, "h": 4}, {"name": "B", "w": 4}]})",
+       {"B"},
+       "A lies on a page the sheet lacks"},
+      {"a page without its picture",
+       R"({"pages": 2, "sprites": [{"name": "A", "page": 1, "w": 4, "h": 4}]})",
+       {},
+       "the picture of page 2 of A is missing"},
+      {"no page number",
+       R"({"pages": 2, "sprites": [{"name": "A", "page": "1", "w": 4, "h": 4}]})",
+       {},
+       "A lies on a page the sheet lacks"},
+      {"too many pages",
+       R"({"pages": 1000000000, "sprites": [{"name": "A", "w": 4, "h": 4}]})",
+       {"A"},
+       "claims more than 16 pages"},
+      {"no page count",
+       R"({"pages": -3, "sprites": [{"name": "A", "w": 4, "h": 4}]})",
+       {"A"},
+       "\"pages\" is no page count"},
+      {"a damaged size",
+       R"({"sprites": [{"name": "A", "w": 4, "h": 4, "size": [20], "offset": [1, 1]}]})",
+       {"A"},
+       "the size or offset of A is no pair of numbers"},
+      {"damaged parts",
+       R"({"sprites": [{"name": "A", "w": 4, "h": 4, "size": [20, 20], "offset": [1, 1],
+         "parts": [[10, 10, 2, 2, 9, 9], [1, 2], "x"]}]})",
+       {"A"},
+       "the parts of A are damaged"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SpriteSheet::ClearCache();
+    engine::Log::Clear();
+    drawtest::WriteAsset("test-draw/sheet_badpages.json", c.json);
+    auto sprites = SpriteSheet::LoadAll("test-draw/sheet_badpages");
+    std::vector<std::string> names;
+    for (auto& s : sprites) names.push_back(s->Name());
+    EXPECT_EQ(names, c.names);
+    EXPECT_TRUE(engine::Log::Contains(c.logged)) << c.logged;
+  }
+  // The parts that read well are kept.
+  EXPECT_EQ(SpriteSheet::LoadAll("test-draw/sheet_badpages")[0]->Parts().size(), 2u);
 }
 
 TEST(DrawBitmap, PngRoundTripKeepsEveryPixel) {

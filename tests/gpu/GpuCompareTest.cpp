@@ -11,6 +11,7 @@
 
 #include "engine/platform/GpuCanvas.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/internal/DrawContext.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiFactory.h"
@@ -49,6 +50,7 @@ struct Scene {
 
 const Scene kScenes[] = {
     {"battle", [] { comparescenes::BuildBattle(); }},
+    {"battlefield", comparescenes::BuildBattlefield},
     {"tank list", comparescenes::BuildTankList},
     {"dialog", comparescenes::BuildDialogScreen},
 };
@@ -89,6 +91,46 @@ TEST_F(GpuCompare, BothPathsDrawAlikeBattleAndMenuScreens) {
     }
   }
   EXPECT_GT(compared, 0);
+}
+
+TEST_F(GpuCompare, StretchedPicturesTakeTheRasterisersTexelAtEveryPixel) {
+  // Opaque texels of as many colours, in a picture that lies at an odd
+  // place of a larger texture, as a sheet's sprite does. Stretched by 1.25
+  // or 1.5 many pixel centres fall right on the line between two texels;
+  // the card must take the texel the rasteriser takes there, mirrored too.
+  Bitmap sheet(301, 203, Color::Black());
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 20; ++x)
+      sheet.SetPixel(113 + x, 57 + y,
+                     Color::From8(static_cast<std::uint8_t>(x * 12), static_cast<std::uint8_t>(y * 15),
+                                  static_cast<std::uint8_t>((x * y) % 256), 255));
+  const auto texture = std::make_shared<Texture>("test:stretched", std::move(sheet));
+  DrawList list(200, 200);
+  list.Clear(Color::White());
+  const Rect src{113, 57, 20, 16};
+  list.DrawTexture(texture, src, {3, 2, 25, 20}, Color::White());
+  list.DrawTexture(texture, src, {40.5f, 2, 30, 24}, Color::White());
+  list.DrawTexture(texture, src, {3, 60, 25, 20}, Color::White(), 0, 0, 0, true, false);
+  list.DrawTexture(texture, src, {40, 60, 30, 24}, Color::White(), 0, 0, 0, false, true);
+  list.DrawTexture(texture, src, {80, 60, 50, 40}, Color::White(), 0, 0, 0, true, true);
+  list.DrawTexture(texture, src, {3, 120, 16, 12.8f}, Color::White());
+  auto software = DrawContext::CreateSoftware(200, 200);
+  for (const DrawCommand& c : list.Commands())
+    if (c.kind == DrawCommand::Kind::Texture)
+      software->DrawTexture(c.texture, c.src, c.rect, c.color, c.angle, c.pivotX, c.pivotY, c.flipX, c.flipY);
+    else
+      software->Clear(c.color);
+  for (const std::string& driver : GpuCanvas::AcceleratedDrivers()) {
+    std::string why;
+    auto gpu = GpuCanvas::Create(200, 200, driver, why);
+    ASSERT_NE(gpu, nullptr) << driver << ": " << why;
+    gpu->Draw(list);
+    const Bitmap drawn = gpu->ReadPixels();
+    int differ = 0;
+    for (int y = 0; y < 200; ++y)
+      for (int x = 0; x < 200; ++x) differ += !(drawn.GetPixel(x, y) == software->Pixels().GetPixel(x, y));
+    EXPECT_EQ(differ, 0) << driver << ": " << differ << " pixels took another texel";
+  }
 }
 
 }  // namespace

@@ -110,6 +110,98 @@ inline int BuildBattle() {
   return sprites;
 }
 
+// A battlefield in the game's art seen closer: ground of the desert, tanks
+// of both sides of a battlefield (some mirrored by a negative scale, some
+// flipped, some tinted), wrecks, soft vehicles and their wrecks, field
+// objects stretched over their footprints, fire and explosions fading, and a
+// display of pictures: top views kept to their shape, a side view stretched,
+// and top views filled part way from every side.
+inline void BuildBattlefield() {
+  Runtime::Reset();
+  UiFactory::SetSkin(UiSkin::FromSheet("UI/Skin"));
+  GameObject* camObj = GameObject::Create("Main Camera");
+  camObj->SetTag("MainCamera");
+  auto* cam = camObj->AddComponent<Camera>();
+  cam->orthographicSize = 3.3f;
+  cam->rect = {0, 0.2f, 1, 0.8f};
+  cam->backgroundColor = Color(0.3f, 0.25f, 0.15f);
+  camObj->GetTransform()->SetPosition({0.13f, -0.27f, -10});
+
+  const std::vector<SpritePtr> terrain = SpriteSheet::LoadAll("Battle/Terrain");
+  const std::vector<SpritePtr> axis = SpriteSheet::LoadAll("Battle/Tanks_BattlefieldAxis");
+  const std::vector<SpritePtr> allies = SpriteSheet::LoadAll("Battle/Tanks_BattlefieldAllies");
+  const std::vector<SpritePtr> wrecks = SpriteSheet::LoadAll("Battle/Wrecks");
+  const std::vector<SpritePtr> vehicles = SpriteSheet::LoadAll("Battle/Vehicles");
+  const std::vector<SpritePtr> objects = SpriteSheet::LoadAll("Battle/Objects");
+  const std::vector<SpritePtr> effects = SpriteSheet::LoadAll("Battle/Effects");
+  Place(SpriteSheet::Find(terrain, "Terrain_Desert_War_3"), 0, 0, 0, 0);
+  const char* fieldObjects[] = {"House1",     "HouseDesert", "TreePalm", "Rocks",  "Hedgerow", "Fence",
+                                "WatchTower", "Barricade",   "Sandbag",  "Crater", "Trench",   "HouseRuin"};
+  for (int i = 0; i < 12; ++i) {
+    SpriteRenderer* sr = Place(SpriteSheet::Find(objects, fieldObjects[i]), -2.2f + 0.4f * static_cast<float>(i),
+                               2.4f - 0.45f * static_cast<float>(i % 5), static_cast<float>(i % 4) * 90.0f, 1);
+    sr->GetTransform()->SetLocalScale(
+        {0.7f + 0.13f * static_cast<float>(i % 3), 1.3f - 0.1f * static_cast<float>(i % 4), 1});
+  }
+  for (int i = 0; i < 12; ++i) {
+    SpriteRenderer* sr =
+        Place(wrecks[static_cast<std::size_t>(i * 13) % wrecks.size()], -2.5f + 0.45f * static_cast<float>(i),
+              -2.6f + 0.21f * static_cast<float>(i % 4), static_cast<float>(i * 71 % 360) + 0.25f, 1);
+    sr->flipY = i % 3 == 1;
+    sr->color = Color(0.8f, 0.8f, 0.8f, 0.4f + 0.05f * static_cast<float>(i));
+  }
+  for (int i = 0; i < 10; ++i) {
+    SpriteRenderer* sr =
+        Place(vehicles[static_cast<std::size_t>(i * 3) % vehicles.size()], 2.1f - 0.47f * static_cast<float>(i),
+              -1.2f + 0.33f * static_cast<float>(i % 3), static_cast<float>(i * 17) - 80.0f, 2);
+    sr->flipX = i % 4 == 2;
+  }
+  for (int i = 0; i < 30; ++i) {
+    const std::vector<SpritePtr>& sheet = i % 3 == 0 ? allies : axis;
+    const std::size_t pairs = sheet.size() / 2, k = pairs ? static_cast<std::size_t>(i * 11) % pairs : 0;
+    if (!pairs) continue;
+    const float x = -2.3f + 0.53f * static_cast<float>(i % 10), y = -1.9f + 1.1f * static_cast<float>(i / 10);
+    SpriteRenderer* h = Place(sheet[2 * k], x, y, static_cast<float>(i * 47 % 360) + 0.3f * static_cast<float>(i), 3);
+    if (i % 5 == 1) h->GetTransform()->SetLocalScale({-1, 1, 1});
+    if (i % 7 == 4) h->GetTransform()->SetLocalScale({1.1f, -0.9f, 1});
+    h->flipY = i % 6 == 5;
+    if (i % 4 == 3) h->color = Color(1, 0.7f, 0.7f, 0.85f);
+    SpriteRenderer* t =
+        Place(sheet[2 * k + 1], 0, 0.04f, static_cast<float>(i * 23 % 150) - 75.0f, 4, h->GetTransform());
+    t->flipX = i % 9 == 2;
+  }
+  const char* burning[] = {"Fire_2", "Explosion_4", "MineExplosion_7", "Hit_3", "Smoke_5", "Fire_6"};
+  for (int i = 0; i < 6; ++i) {
+    SpriteRenderer* sr = Place(SpriteSheet::Find(effects, burning[i]), -1.9f + 0.71f * static_cast<float>(i),
+                               0.6f - 0.3f * static_cast<float>(i % 2), static_cast<float>(i * 60), 5);
+    sr->color = Color(1, 0.95f, 0.9f, 0.55f + 0.07f * static_cast<float>(i));
+    sr->GetTransform()->SetLocalScale({1.3f, 1.3f, 1});
+  }
+
+  GameObject* canvas = UiFactory::CreateCanvas();
+  const std::vector<SpritePtr> tops = SpriteSheet::LoadAll("BattlefieldAxis_Top");
+  const std::vector<SpritePtr> sides = SpriteSheet::LoadAll("BattlefieldColdwar_Side");
+  for (int i = 0; i < 4; ++i) {
+    Image* top = UiFactory::CreateImage(canvas, "Top", UiRect::Centered(-270 + 180 * i, -560, 150, 130),
+                                        tops.empty() ? nullptr : tops[static_cast<std::size_t>(i * 29) % tops.size()]);
+    top->preserveAspect = true;
+    Image* fill =
+        UiFactory::CreateImage(canvas, "Fill", UiRect::Centered(-270 + 180 * i, -660, 160, 70),
+                               tops.empty() ? nullptr : tops[static_cast<std::size_t>(i * 31 + 5) % tops.size()]);
+    fill->type = Image::Type::Filled;
+    fill->fillMethod = i < 2 ? Image::FillMethod::Horizontal : Image::FillMethod::Vertical;
+    fill->fillOrigin = i % 2;
+    fill->fillAmount = 0.37f + 0.17f * static_cast<float>(i);
+  }
+  Image* side = UiFactory::CreateImage(canvas, "Side", UiRect::Centered(-160, -470, 330, 70),
+                                       sides.empty() ? nullptr : sides[sides.size() / 3]);
+  side->color = Color(1, 1, 1, 0.8f);
+  Image* native = UiFactory::CreateImage(canvas, "Native", UiRect::Centered(170, -470, 10, 10),
+                                         sides.empty() ? nullptr : sides[sides.size() / 2]);
+  native->SetNativeSize();
+  Runtime::StepFrame(kStep);
+}
+
 // A menu screen: a header with the points, and a list of 30 tank slots
 // (side picture, name, price, a sliced slot picture), scrolled part way so
 // that rows are cut at the list's edges.

@@ -3,6 +3,8 @@
 // contact sheet of all tank pictures.
 //
 //   tanks_art --out DIR              write the sheets under DIR
+//   tanks_art --whole --out DIR      the same with every sprite kept whole
+//                                    (not trimmed), to check the trimmed sheets against
 //   tanks_art --contact-sheet DIR    write labelled contact pages (and pages of
 //                                    typical battle layouts) under DIR
 //   tanks_art --list                 print every sheet and sprite name
@@ -41,7 +43,7 @@ void RunParallel(size_t count, const std::function<void(size_t)>& job) {
 }
 
 int Usage() {
-  std::fprintf(stderr, "usage: tanks_art --out DIR | --contact-sheet DIR | --list\n");
+  std::fprintf(stderr, "usage: tanks_art [--whole] --out DIR | --contact-sheet DIR | --list\n");
   return 2;
 }
 
@@ -49,7 +51,7 @@ int Usage() {
 
 int main(int argc, char** argv) {
   std::string out, contact;
-  bool list = false;
+  bool list = false, whole = false;
   std::string preview, battleScene;
   std::vector<std::string> previewNames;
   for (int i = 1; i < argc; ++i) {
@@ -69,6 +71,8 @@ int main(int argc, char** argv) {
       contact = argv[++i];
     else if (a == "--list")
       list = true;
+    else if (a == "--whole")
+      whole = true;
     else
       return Usage();
   }
@@ -133,7 +137,7 @@ int main(int argc, char** argv) {
               ? art::WriteFileIfChanged(
                     out + "/" + jobs[j].path + ".png",
                     art::EncodePng(drawn[j][0].image.ToRgba8(), drawn[j][0].image.Width(), drawn[j][0].image.Height()))
-              : art::WriteSheet(out + "/" + jobs[j].path, jobs[j].pixelsPerUnit, drawn[j]);
+              : art::WriteSheet(out + "/" + jobs[j].path, jobs[j].pixelsPerUnit, drawn[j], !whole);
       if (!written) {
         std::fprintf(stderr, "tanks_art: cannot write %s\n", jobs[j].path.c_str());
         ok = false;

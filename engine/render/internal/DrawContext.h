@@ -41,6 +41,11 @@ class DrawContext {
                    float pivotX = 0.0f, float pivotY = 0.0f, bool flipX = false, bool flipY = false) {
     list_.DrawTexture(tex, src, dst, tint, angleDegrees, pivotX, pivotY, flipX, flipY);
   }
+  // Draws a region of a sprite's whole picture (y down from its top), as DrawList::DrawSprite.
+  void DrawSprite(const Sprite& sprite, const Rect& region, const Rect& dst, Color tint, float angleDegrees = 0.0f,
+                  float pivotX = 0.0f, float pivotY = 0.0f, bool flipX = false, bool flipY = false) {
+    list_.DrawSprite(sprite, region, dst, tint, angleDegrees, pivotX, pivotY, flipX, flipY);
+  }
   // The target's pixels as drawn so far.
   const Bitmap& Pixels();
 

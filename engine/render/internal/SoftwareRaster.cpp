@@ -61,9 +61,10 @@ void Narrow(std::int64_t a, std::int64_t d, std::int64_t limit, std::int64_t& lo
 // One row of a turned picture: n target pixels from d, texture positions in 16.16 fixed point.
 struct TurnedSpan {
   std::uint8_t* d;
-  const std::uint8_t* tex;  // the sprite rectangle's top-left texel
+  const std::uint8_t* tex;  // the first held texel: the one of picture column ox, row oy
   int texStride;            // bytes per texture row
   int sw, sh;
+  int ox, oy;
   std::int64_t u, v, du, dv;
   int n;
   unsigned tr, tg, tb, ta;
@@ -77,7 +78,7 @@ void DrawSpan(const TurnedSpan& s) {
     int tu = static_cast<int>(u >> 16), tv = static_cast<int>(v >> 16);
     if (FlipX) tu = s.sw - 1 - tu;
     if (FlipY) tv = s.sh - 1 - tv;
-    const std::uint8_t* p = s.tex + tv * s.texStride + tu * 4;
+    const std::uint8_t* p = s.tex + (tv - s.oy) * s.texStride + (tu - s.ox) * 4;
     if (White) {
       if (p[3] == 255)
         std::memcpy(d, p, 4);
@@ -111,7 +112,7 @@ void SoftwareRaster::Execute(const DrawList& list) {
         FillRect(c.rect, c.color);
         break;
       case DrawCommand::Kind::Texture:
-        if (c.texture) DrawTexture(*c.texture, c.src, c.rect, c.color, c.angle, c.pivotX, c.pivotY, c.flipX, c.flipY);
+        DrawTexture(c);
         break;
     }
   }
@@ -184,15 +185,15 @@ void SoftwareRaster::FillRect(const Rect& dst, Color c) {
   }
 }
 
-void SoftwareRaster::DrawTexture(const Texture& tex, const Rect& src, const Rect& dst, Color tint, float angleDegrees,
-                                 float pivotX, float pivotY, bool flipX, bool flipY) {
-  const Bitmap& pixels = tex.Pixels();
-  int sx = static_cast<int>(src.x), sy = static_cast<int>(src.y);
-  int sw = static_cast<int>(src.width), sh = static_cast<int>(src.height);
-  sx = std::clamp(sx, 0, pixels.Width());
-  sy = std::clamp(sy, 0, pixels.Height());
-  sw = std::min(sw, pixels.Width() - sx);
-  sh = std::min(sh, pixels.Height() - sy);
+void SoftwareRaster::DrawTexture(const DrawCommand& c) {
+  const std::optional<TexelWindow> held = TexelWindow::Of(c);
+  if (!held) return;
+  const Bitmap& pixels = c.texture->Pixels();
+  const Rect& dst = c.rect;
+  const float angleDegrees = c.angle, pivotX = c.pivotX, pivotY = c.pivotY;
+  const bool flipX = c.flipX, flipY = c.flipY;
+  const Color tint = c.color;
+  const int sw = held->width, sh = held->height;
   if (sw <= 0 || sh <= 0 || !(dst.width > 0) || !(dst.height > 0)) return;
   // Positions from a broken transform (infinite, NaN) draw nothing.
   if (!std::isfinite(dst.x) || !std::isfinite(dst.y) || !std::isfinite(dst.width) || !std::isfinite(dst.height) ||
@@ -235,20 +236,52 @@ void SoftwareRaster::DrawTexture(const Texture& tex, const Rect& src, const Rect
   std::uint8_t* base = target_.Bytes().data();
   double su = sw / static_cast<double>(dst.width), sv = sh / static_cast<double>(dst.height);
 
-  if (sn == 0.0 && cs == 1.0) {
-    // Unturned: a column table, then straight rows.
-    columns_.resize(static_cast<std::size_t>(x1 - x0));
-    for (int x = x0; x < x1; ++x) {
-      int tu = ToPixel(std::floor((x + 0.5 - dst.x) * su), 0, sw - 1);
-      columns_[static_cast<std::size_t>(x - x0)] = (sx + (flipX ? sw - 1 - tu : tu)) * 4;
+  // A part of a trimmed picture shows only in the box around its own turned
+  // corners: the rows (and, unturned, the columns) outside it are not
+  // visited. Every row and column is worked out on its own from the whole
+  // rectangle, so this changes no pixel; the margin covers the rounding of
+  // pixel centres and the drift of the fixed-point steps along a row.
+  int hx0 = x0, hx1 = x1, hy0 = y0, hy1 = y1;
+  if (held->x0 > 0 || held->y0 > 0 || held->x1 < sw || held->y1 < sh) {
+    const double qx0 = (flipX ? sw - held->x1 : held->x0) / su, qx1 = (flipX ? sw - held->x0 : held->x1) / su;
+    const double qy0 = (flipY ? sh - held->y1 : held->y0) / sv, qy1 = (flipY ? sh - held->y0 : held->y1) / sv;
+    const double qx[4] = {qx0 - pivotX, qx1 - pivotX, qx1 - pivotX, qx0 - pivotX};
+    const double qy[4] = {qy0 - pivotY, qy0 - pivotY, qy1 - pivotY, qy1 - pivotY};
+    double px[4], py[4];
+    for (int i = 0; i < 4; ++i) {
+      px[i] = ox + qx[i] * cs - qy[i] * sn;
+      py[i] = oy + qx[i] * sn + qy[i] * cs;
     }
-    for (int y = y0; y < y1; ++y) {
+    const double margin = 1.0 + (x1 - x0 + 2) / 65536.0 / std::min(su, sv);
+    hx0 = ToPixel(std::ceil(*std::min_element(px, px + 4) - 0.5 - margin), x0, x1);
+    hx1 = ToPixel(std::ceil(*std::max_element(px, px + 4) - 0.5 + margin), x0, x1);
+    hy0 = ToPixel(std::ceil(*std::min_element(py, py + 4) - 0.5 - margin), y0, y1);
+    hy1 = ToPixel(std::ceil(*std::max_element(py, py + 4) - 0.5 + margin), y0, y1);
+    if (hx0 >= hx1 || hy0 >= hy1) return;
+  }
+
+  if (sn == 0.0 && cs == 1.0) {
+    // Unturned: a column table, then straight rows. The picture's columns
+    // and rows follow x and y in order, so the held ones are one run of each.
+    columns_.resize(static_cast<std::size_t>(x1 - x0));
+    int heldX0 = x1, heldX1 = x0;
+    for (int x = hx0; x < hx1; ++x) {
+      int tu = ToPixel(std::floor((x + 0.5 - dst.x) * su), 0, sw - 1);
+      if (flipX) tu = sw - 1 - tu;
+      if (tu < held->x0 || tu >= held->x1) continue;
+      columns_[static_cast<std::size_t>(x - x0)] = (held->textureX + tu - held->x0) * 4;
+      heldX0 = std::min(heldX0, x);
+      heldX1 = std::max(heldX1, x + 1);
+    }
+    if (heldX0 >= heldX1) return;
+    for (int y = hy0; y < hy1; ++y) {
       int tv = ToPixel(std::floor((y + 0.5 - dst.y) * sv), 0, sh - 1);
       if (flipY) tv = sh - 1 - tv;
-      const std::uint8_t* row = texBase + static_cast<std::size_t>(sy + tv) * texW * 4;
-      std::uint8_t* d = base + (static_cast<std::size_t>(y) * w + x0) * 4;
-      const int* col = columns_.data();
-      int n = x1 - x0;
+      if (tv < held->y0 || tv >= held->y1) continue;
+      const std::uint8_t* row = texBase + static_cast<std::size_t>(held->textureY + tv - held->y0) * texW * 4;
+      std::uint8_t* d = base + (static_cast<std::size_t>(y) * w + heldX0) * 4;
+      const int* col = columns_.data() + (heldX0 - x0);
+      int n = heldX1 - heldX0;
       if (white) {
         for (int i = 0; i < n; ++i, d += 4) {
           const std::uint8_t* sp = row + col[i];
@@ -271,7 +304,9 @@ void SoftwareRaster::DrawTexture(const Texture& tex, const Rect& src, const Rect
   // Inverse turn: local = R(-angle) * (p - pivot) + pivot.
   double dudx = cs * su, dvdx = -sn * sv;
   constexpr double kOne = 65536.0;
-  for (int y = y0; y < y1; ++y) {
+  const int uLo = flipX ? sw - held->x1 : held->x0, uHi = flipX ? sw - held->x0 : held->x1;
+  const int vLo = flipY ? sh - held->y1 : held->y0, vHi = flipY ? sh - held->y0 : held->y1;
+  for (int y = hy0; y < hy1; ++y) {
     double py = y + 0.5 - oy, px = x0 + 0.5 - ox;
     double u = ((px * cs + py * sn) + pivotX) * su;
     double v = ((-px * sn + py * cs) + pivotY) * sv;
@@ -279,19 +314,21 @@ void SoftwareRaster::DrawTexture(const Texture& tex, const Rect& src, const Rect
     std::int64_t vfx = static_cast<std::int64_t>(std::floor(v * kOne));
     std::int64_t dufx = static_cast<std::int64_t>(std::llround(dudx * kOne));
     std::int64_t dvfx = static_cast<std::int64_t>(std::llround(dvdx * kOne));
-    std::int64_t limU = static_cast<std::int64_t>(sw) << 16, limV = static_cast<std::int64_t>(sh) << 16;
-    // Only the part of the row that falls inside the picture.
+    std::int64_t limU = static_cast<std::int64_t>(uHi - uLo) << 16, limV = static_cast<std::int64_t>(vHi - vLo) << 16;
+    // Only the part of the row that falls on the picture's held texels
+    // (counted before the mirroring, which turns them end for end).
     std::int64_t lo = 0, hi = x1 - x0 - 1;
-    Narrow(ufx, dufx, limU, lo, hi);
-    Narrow(vfx, dvfx, limV, lo, hi);
+    Narrow(ufx - (static_cast<std::int64_t>(uLo) << 16), dufx, limU, lo, hi);
+    Narrow(vfx - (static_cast<std::int64_t>(vLo) << 16), dvfx, limV, lo, hi);
     if (lo > hi) continue;
     ufx += lo * dufx;
     vfx += lo * dvfx;
     std::uint8_t* d = base + (static_cast<std::size_t>(y) * w + x0 + lo) * 4;
     int n = static_cast<int>(hi - lo + 1);
-    TurnedSpan span{d,        texBase + (static_cast<std::size_t>(sy) * texW + sx) * 4,
+    TurnedSpan span{d,        texBase + (static_cast<std::size_t>(held->textureY) * texW + held->textureX) * 4,
                     texW * 4, sw,
-                    sh,       ufx,
+                    sh,       held->x0,
+                    held->y0, ufx,
                     vfx,      dufx,
                     dvfx,     n,
                     tr,       tg,

@@ -31,8 +31,8 @@ class SoftwareRaster {
   void Clear(Color c);
   void SetClip(const std::optional<Rect>& clip);
   void FillRect(const Rect& dst, Color c);
-  void DrawTexture(const Texture& tex, const Rect& src, const Rect& dst, Color tint, float angleDegrees, float pivotX,
-                   float pivotY, bool flipX, bool flipY);
+  // A Texture command: the texels of its window (TexelWindow::Of) drawn into its rectangle.
+  void DrawTexture(const DrawCommand& c);
 
  private:
   // The clip as whole pixels: x0 <= x < x1, y0 <= y < y1.

@@ -13,9 +13,7 @@ Rect UiDrawer::ToTarget(const Rect& r) const {
 void UiDrawer::FillRect(const Rect& canvasRect, Color c) { ctx_.FillRect(ToTarget(canvasRect), c); }
 
 void UiDrawer::DrawSpriteRegion(const Sprite& sprite, const Rect& region, const Rect& canvasRect, Color c) {
-  const Rect& tr = sprite.TextureRect();
-  Rect src{tr.x + region.x, tr.y + region.y, region.width, region.height};
-  ctx_.DrawTexture(sprite.GetTexture(), src, ToTarget(canvasRect), c);
+  ctx_.DrawSprite(sprite, region, ToTarget(canvasRect), c);
 }
 
 void UiDrawer::DrawTextureAt(const TexturePtr& tex, float left, float top, Color c) {

@@ -15,8 +15,8 @@ class UiDrawer {
   explicit UiDrawer(DrawList& list) : ctx_(list) {}
 
   void FillRect(const Rect& canvasRect, Color c);
-  // A region of a sprite (in the sprite's own pixels, y down from its top)
-  // stretched into a canvas rectangle.
+  // A region of a sprite (in the pixels of its whole picture, y down from
+  // its top) stretched into a canvas rectangle.
   void DrawSpriteRegion(const Sprite& sprite, const Rect& region, const Rect& canvasRect, Color c);
   // A whole texture (a rendered line of text) with its top-left corner at a canvas point.
   void DrawTextureAt(const TexturePtr& tex, float left, float top, Color c);
