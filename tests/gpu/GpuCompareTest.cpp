@@ -7,14 +7,22 @@
 
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "battle/scenes/BattleScenes.h"
+#include "core/InheritData.h"
+#include "core/UserStaticData.h"
+#include "engine/base/Log.h"
+#include "engine/host/Host.h"
+#include "engine/host/HostBootScene.h"
 #include "engine/platform/GpuCanvas.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/internal/DrawContext.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiFactory.h"
+#include "screens/common/ScreenScenes.h"
 #include "tests/support/CompareScenes.h"
 
 using namespace engine;
@@ -46,6 +54,32 @@ Likeness Compare(const Bitmap& a, const Bitmap& b, int levels) {
 struct Scene {
   const char* name;
   std::function<void()> build;
+};
+
+// The game's own scenes as a player meets them: a battle two seconds in, and
+// two menu screens, started headless as `tanks --scene` starts them.
+class GameScenes {
+ public:
+  GameScenes() {
+    engine::HostOptions options;
+    options.headless = true;
+    options.seed = 1;
+    host_ = std::make_unique<engine::Host>(options);
+    engine::Log::SetEcho(false);
+    engine::HostBootScene::Register();
+    ScreenScenes::RegisterScreenScenes();
+    BattleScenes::Register(ScreenScenes::FirstScene());
+  }
+  void Start(const std::string& scene, float seconds) {
+    InheritData::Reset();
+    UserStaticData::Reset();
+    ScreenScenes::PrepareDirectStart(scene);
+    ASSERT_TRUE(host_->StartScene(scene)) << scene;
+    host_->RunSeconds(seconds);
+  }
+
+ private:
+  std::unique_ptr<engine::Host> host_;
 };
 
 const Scene kScenes[] = {
@@ -91,6 +125,29 @@ TEST_F(GpuCompare, BothPathsDrawAlikeBattleAndMenuScreens) {
     }
   }
   EXPECT_GT(compared, 0);
+}
+
+TEST_F(GpuCompare, BothPathsDrawAlikeTheGamesBattleAndMenus) {
+  GameScenes game;
+  const struct {
+    const char* scene;
+    float seconds;
+  } shown[] = {{"Stage001", 2.5f}, {"S01_Menu", 1.0f}, {"S0102_Campaign", 1.5f}};
+  for (const std::string& driver : GpuCanvas::AcceleratedDrivers()) {
+    std::string why;
+    auto gpu = GpuCanvas::Create(kCanvasWidth, kCanvasHeight, driver, why);
+    ASSERT_NE(gpu, nullptr) << driver << ": " << why;
+    for (const auto& s : shown) {
+      game.Start(s.scene, s.seconds);
+      auto software = Renderer::CreateSoftware();
+      software->DrawFrame();
+      gpu->Draw(software->List());
+      const Likeness l = Compare(software->Pixels(), gpu->ReadPixels(), 8);
+      EXPECT_GE(l.share, 0.99) << driver << ", " << s.scene << ": only " << l.share * 100
+                               << " % of pixels within 8 levels (worst " << l.worst << ")";
+      std::printf("%s, %s: %.3f %% alike, worst %d\n", driver.c_str(), s.scene, l.share * 100, l.worst);
+    }
+  }
 }
 
 TEST_F(GpuCompare, StretchedPicturesTakeTheRasterisersTexelAtEveryPixel) {
