@@ -60,7 +60,7 @@ struct Scene {
 // two menu screens, started headless as `tanks --scene` starts them.
 class GameScenes {
  public:
-  GameScenes() {
+  GameScenes() : videoDriver_(Env("SDL_VIDEODRIVER")) {
     engine::HostOptions options;
     options.headless = true;
     options.seed = 1;
@@ -77,8 +77,22 @@ class GameScenes {
     ASSERT_TRUE(host_->StartScene(scene)) << scene;
     host_->RunSeconds(seconds);
   }
+  // A headless host switches the process to SDL's dummy video driver; the
+  // programs the other tests start must find the display again.
+  ~GameScenes() {
+    host_.reset();
+    if (videoDriver_.empty())
+      unsetenv("SDL_VIDEODRIVER");
+    else
+      setenv("SDL_VIDEODRIVER", videoDriver_.c_str(), 1);
+  }
 
  private:
+  static std::string Env(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+  }
+  std::string videoDriver_;
   std::unique_ptr<engine::Host> host_;
 };
 
