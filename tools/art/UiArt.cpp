@@ -174,14 +174,17 @@ Image DrawFlag(const std::string& name) {
   return img;
 }
 
-// A rounded panel with a bevel, the base of the skin.
-Image Panel(int w, int h, float r, Color top, Color bottom, Color edge, float edgeW = 3) {
+// A rounded panel with a bevel, the base of the skin. The gloss covers the
+// top 40 % of a button; a container's gloss must end inside its nine-slice
+// border (`glossPx`), else the stretched middle carries it down the panel.
+Image Panel(int w, int h, float r, Color top, Color bottom, Color edge, float edgeW = 3, float glossPx = -1) {
   Image img(w, h);
   Painter p(img);
   p.FillRoundRect(0, 0, float(w), float(h), r, edge);
   p.FillRoundRect(edgeW, edgeW, w - 2 * edgeW, h - 2 * edgeW, std::max(1.0f, r - edgeW),
                   LinearGradient({0, 0}, top, {0, float(h)}, bottom));
-  p.FillRoundRect(edgeW + 2, edgeW + 2, w - 2 * edgeW - 4, (h - 2 * edgeW) * 0.4f, std::max(1.0f, r - edgeW - 2),
+  const float gloss = glossPx >= 0 ? glossPx : (h - 2 * edgeW) * 0.4f;
+  p.FillRoundRect(edgeW + 2, edgeW + 2, w - 2 * edgeW - 4, gloss, std::max(1.0f, r - edgeW - 2),
                   Solid(Rgb(255, 255, 255, 0.12f)));
   return img;
 }
@@ -291,8 +294,10 @@ std::vector<SheetJob> UiArtJobs() {
         {"ButtonPressed", 16, [] { return Panel(96, 56, 14, Rgb(70, 76, 56), Rgb(100, 108, 80), Rgb(28, 30, 24)); }},
         {"ButtonDisabled", 16, [] { return Panel(96, 56, 14, Rgb(110, 110, 106), Rgb(80, 80, 78), Rgb(48, 48, 46)); }},
         {"ButtonRed", 16, [] { return Panel(96, 56, 14, Rgb(200, 70, 50), Rgb(120, 30, 24), Rgb(40, 16, 12)); }},
-        {"Panel", 20, [] { return Panel(96, 96, 16, Rgb(64, 66, 56, 0.94f), Rgb(40, 42, 36, 0.94f), Rgb(150, 140, 100)); }},
-        {"Dialog", 24, [] { return Panel(128, 128, 20, Rgb(236, 226, 196), Rgb(200, 188, 152), Rgb(80, 66, 40), 5); }},
+        {"Panel", 20,
+         [] { return Panel(96, 96, 16, Rgb(64, 66, 56, 0.94f), Rgb(40, 42, 36, 0.94f), Rgb(150, 140, 100), 3, 12); }},
+        {"Dialog", 24,
+         [] { return Panel(128, 128, 20, Rgb(236, 226, 196), Rgb(200, 188, 152), Rgb(80, 66, 40), 5, 14); }},
         {"HeaderBar", 24, [] {
              Image img = Panel(160, 96, 8, Rgb(56, 60, 48), Rgb(28, 30, 24), Rgb(150, 130, 70));
              Painter p(img);
