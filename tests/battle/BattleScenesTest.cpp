@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/control/GameMngCtrlDG.h"
 #include "battle/control/StageClear.h"
+#include "battle/control/StageClearBf.h"
 #include "battle/scenes/BattleSceneBuilder.h"
 #include "battle/weapons/DestroyArea.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "tests/battle/BattleTestSupport.h"
@@ -115,6 +118,54 @@ TEST_F(BattleTest, ABattleSceneHoldsEveryObjectTheControllerAndTheExitsLookFor) 
   EXPECT_EQ(host.GetSpriteName("Ground1")->rfind("Terrain_Ordinary_War", 0), 0u) << *host.GetSpriteName("Ground1");
   EXPECT_TRUE(MainSoundScript2::main) << "the battle music";
   EXPECT_TRUE(Sound::main) << "the effect player";
+}
+
+TEST_F(BattleTest, ABattlefieldHasTheFencesGuardsAndExitsOfNineSubMaps) {
+  StartBattle("Battlefield001");
+  for (int n = 1; n <= 9; ++n) {
+    const std::string i = std::to_string(n);
+    EXPECT_NE(engine::Host::FindAny("Fence" + i), nullptr) << n;
+    EXPECT_NE(engine::Host::FindAny("FenceBottom" + i), nullptr) << n;
+    EXPECT_NE(engine::Host::FindAny("Ground" + i), nullptr) << n;
+    EXPECT_EQ(engine::Host::FindAny("FenceTop" + i) != nullptr, n < 9) << n;
+    EXPECT_EQ(engine::Host::FindAny("BulletGard" + i) != nullptr, n > 1) << n;
+  }
+  EXPECT_EQ(engine::Host::FindAny("Fence10"), nullptr);
+  const auto exits = engine::Object::FindObjectsOfType<StageClear>();
+  EXPECT_EQ(exits.size(), 8u);
+  for (StageClear* exit : exits) EXPECT_NE(dynamic_cast<StageClearBf*>(exit), nullptr) << "battlefield exits";
+}
+
+TEST_F(BattleTest, ADefenceMapKeepsTheSquadOnItAndClosesTheApproachesBeyond) {
+  StartBattle("Stage126");
+  for (const char* name : {"GameManager", "Main Camera", "GoMessage", "GameStartText", "GameOverText", "WaveCntText",
+                           "WaveMessageText", "TimerText", "FenceTop1", "FenceRight1", "FenceLeft1", "FenceBottom1",
+                           "Fence1", "Fence2", "DestroyArea", "Sound", "BattleMusic"})
+    EXPECT_NE(engine::Host::FindAny(name), nullptr) << name;
+  EXPECT_TRUE(engine::Object::FindObjectsOfType<StageClear>().empty()) << "one map: no exit";
+  EXPECT_EQ(engine::Host::FindAny("Ground2"), nullptr);
+  // The edge meets only the player's side; the approach fences meet every tank.
+  for (const char* edge : {"LeftCover1", "RightCover1", "FenceEdgeTop1", "FenceEdgeBottom1"}) {
+    engine::GameObject* bar = engine::Host::FindAny(edge);
+    ASSERT_NE(bar, nullptr) << edge;
+    EXPECT_EQ(bar->GetLayer(), BattleLayers::SquadFence) << edge;
+  }
+  for (int layer = 0; layer < engine::Physics2D::kLayerCount; ++layer)
+    EXPECT_EQ(engine::Physics2D::GetIgnoreLayerCollision(BattleLayers::SquadFence, layer),
+              layer != BattleLayers::PlayerSide)
+        << layer;
+  EXPECT_EQ(engine::Host::FindAny("FenceTop1")->GetLayer(), BattleLayers::Field);
+  // Every wave arrives between the edge and the approach fences, inside the play area.
+  for (auto side : {StageData::Front, StageData::Backward, StageData::Right, StageData::Left}) {
+    for (int place = 0; place < 5; ++place) {
+      const GameMngCtrlDG::Arrival at = GameMngCtrlDG::WaveArrival(side, place);
+      const bool beyondEdge =
+          std::fabs(at.x) > BattleSceneBuilder::HalfWidth || std::fabs(at.y) > BattleSceneBuilder::HalfHeight;
+      EXPECT_TRUE(beyondEdge) << side << " " << place;
+      EXPECT_LT(std::fabs(at.x) + 0.6f, BattleSceneBuilder::ApproachHalfWidth) << side << " " << place;
+      EXPECT_LT(std::fabs(at.y) + 0.6f, BattleSceneBuilder::ApproachHalfHeight) << side << " " << place;
+    }
+  }
 }
 
 TEST_F(BattleTest, SnowAndDesertAndTheColdWarHaveTheirGround) {

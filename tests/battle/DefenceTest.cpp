@@ -11,7 +11,9 @@
 #include <set>
 
 #include "battle/control/GameMngCtrlDG.h"
+#include "battle/scenes/BattleSceneBuilder.h"
 #include "battle/templates/BattleLayers.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/ui/Text.h"
 #include "tests/battle/BattleTestSupport.h"
@@ -115,6 +117,31 @@ TEST_F(DefenceTest, TheSquadStartsAtTheStagesPositionsBesideTheTrucksAndWaveOneA
   host.RunSeconds(4.2f);
   EXPECT_EQ(host.IsEnabled("WaveMessageText"), false) << "the wave message shows for four seconds";
   EXPECT_EQ(host.IsEnabled("GameStartText"), false);
+}
+
+TEST_F(DefenceTest, TheWaveDrivesInAcrossTheEdgeThatKeepsTheSquadOnTheMap) {
+  engine::Random::InitState(4);
+  Start("Stage101");  // waves from the front
+  bool waveInside = false;
+  for (int frame = 0; frame < 60 * 20 && !waveInside; ++frame) {
+    host.StepFrame();
+    for (engine::GameObject* tank : Tagged("Enemy01"))
+      waveInside = waveInside || tank->GetTransform()->GetPosition().y < BattleSceneBuilder::HalfHeight - 1.0f;
+  }
+  EXPECT_TRUE(waveInside) << "no tank of the wave came onto the map";
+
+  // The enemies stand; the player's tank drives for the top edge, full ahead.
+  gmc->GameStop = true;
+  ASSERT_TRUE(gmc->PlayerAlive);
+  for (engine::GameObject* tank : Tagged("Enemy01")) engine::Destroy(tank);
+  gmc->PlayerUnit->GetTransform()->SetPosition({0.0f, 3.6f, 0.0f});
+  gmc->PlayerUnit->GetTransform()->SetRotation(0.0f);
+  engine::Input::SetAxis("L_Stick_V", 1.0f);
+  host.RunSeconds(4.0f);
+  engine::Input::SetAxis("L_Stick_V", 0.0f);
+  const float y = gmc->PlayerUnit->GetTransform()->GetPosition().y;
+  EXPECT_GT(y, 4.0f) << "the tank did not drive up";
+  EXPECT_LT(y, BattleSceneBuilder::HalfHeight) << "the player's tank left the map";
 }
 
 TEST_F(DefenceTest, WavesArriveBeyondTheEdgeOfTheirSideFiveAbreastFacingTheMap) {
