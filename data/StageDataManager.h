@@ -45,6 +45,10 @@ class StageDataManager {
   // Whether campaign stage stageNumber is a wave (command-base defence)
   // stage; the same in every country's list, and known without a list.
   static bool IsCampaignWaveStage(int stageNumber);
+  // Whether campaign wave stage stageNumber has command-base trucks (or a
+  // command base of trucks) that are lost with the battle; the same in every
+  // country's list, and known without a list.
+  static bool IsCampaignTruckStage(int stageNumber);
 
   // Back to the start state (no list), for tests.
   static void Reset();

@@ -308,9 +308,14 @@ Wave Five(int tank) { return Places({tank, tank, tank, tank, tank}); }
 
 }  // namespace
 
-// Germany fights British, then Soviet, then American tanks.
 bool StageDataManager::IsCampaignWaveStage(int stageNumber) { return FindWaveStage(stageNumber) != nullptr; }
 
+bool StageDataManager::IsCampaignTruckStage(int stageNumber) {
+  const WaveStageRule* rule = FindWaveStage(stageNumber);
+  return rule != nullptr && rule->defeat != Defeat::Destroyed;
+}
+
+// Germany fights British, then Soviet, then American tanks.
 void StageDataManager::StageDataSetAxis() {
   const Wave T34Trio = Places({206, 206, 206});
   static const CampaignList list = {

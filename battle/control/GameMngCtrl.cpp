@@ -28,16 +28,9 @@ namespace {
 
 // Campaign and event stages have three sub-maps.
 constexpr int CampaignSubMaps = 3;
-// Where the squad starts: the player at x = 0, escorts of slots 1 to 4 beside.
-constexpr float SquadStartY = -4.4f;
+// Escorts of slots 1 to 4 beside the player's tank at x = 0.
 constexpr float EscortX[] = {0.0f, 1.0f, -1.0f, 2.0f, -2.0f};
-// Escort and friend templates are keyed by tank number + this.
-constexpr int FriendKeyOffset = 1000;
-// At most this many tanks and vehicles per sub-map.
-constexpr int UnitsPerSubMap = 6;
-// The start and end messages show this long; the go message first shows this
-// long after the clear.
-constexpr float MessageSeconds = 4.0f;
+// The go message first shows this long after the clear.
 constexpr float GoMessageDelay = 3.0f;
 // FindAllEnemies' answer before the final sub-map.
 constexpr int NotFinalSubMap = 999;
@@ -49,10 +42,6 @@ const engine::Color Red(1.0f, 0.0f, 0.0f);
 const engine::Color Green(0.0f, 1.0f, 0.0f);
 
 std::string SubMapTag(const char* prefix, int subMap) { return prefix + std::to_string(subMap); }
-
-void StopBattleMusic() {
-  if (MainSoundScript2::main) MainSoundScript2::main->StopSound();
-}
 
 std::vector<engine::ObjectHandle> Handles(const std::vector<engine::GameObject*>& objects) {
   return std::vector<engine::ObjectHandle>(objects.begin(), objects.end());
@@ -97,17 +86,7 @@ void GameMngCtrl::Start() {
   StageEnemyDataManager::Init();
   PanzerPrefabDicSet();
   VehiclePrefabDicSet();
-
-  engine::GameObject* go = engine::GameObject::Find("GoMessage");
-  if (go == nullptr) throw std::runtime_error("no \"GoMessage\" in the scene");
-  GoMessagePanel = go;
-  GameStartText = FindLabel("GameStartText");
-  GameOverText = FindLabel("GameOverText");
-  WaveCntText = FindLabel("WaveCntText");
-  if (engine::GameObject* wave = engine::GameObject::Find("WaveMessageText")) {
-    WaveMessageText = wave->GetComponent<engine::Text>();
-    wave->SetActive(false);
-  }
+  LookUpMessageLabels(true);
 
   SubStage = 1;
   FriendTag = "Friend01";
@@ -116,21 +95,12 @@ void GameMngCtrl::Start() {
   listGermany = UserStaticData::GetUserPanzerData();
   cmdList = UserStaticData::GetCommandList();
 
-  // The player's tank from squad slot 1.
-  const UserPanzerCustomData& own = UserStaticData::GetUserPanzerCustomData(cmdList.at(0));
-  engine::GameObject* player = CreateUnit(PanzerPrefabDic, own.PanzerNumber, 0.0f, SquadStartY, 0.0f, "tank");
-  PlayerUnit = player;
-  p1 = player->GetComponent<Player>();
-  if (!p1) throw std::runtime_error("the player's template " + player->GetName() + " has no Player");
-  p1->CustomNum = cmdList[0];
-
-  // The escorts of slots 2 to 5; a slot keeps its place even when the ones before it are empty.
+  // The player's tank from squad slot 1, the escorts of slots 2 to 5 beside
+  // it; a slot keeps its place even when the ones before it are empty.
+  CreatePlayerTank(cmdList.at(0), 0.0f, SquadStartY);
   for (std::size_t slot = 1; slot < cmdList.size() && slot < std::size(EscortX); ++slot) {
     if (cmdList[slot] == UserStaticData::EmptySlot) continue;
-    const UserPanzerCustomData& escort = UserStaticData::GetUserPanzerCustomData(cmdList[slot]);
-    engine::GameObject* unit =
-        CreateUnit(PanzerPrefabDic, escort.PanzerNumber + FriendKeyOffset, EscortX[slot], SquadStartY, 0.0f, "tank");
-    if (Friend* f = unit->GetComponent<Friend>()) f->CustomNum = cmdList[slot];
+    CreateEscort(cmdList[slot], EscortX[slot], SquadStartY);
   }
 
   EnemyTag = SubMapTag("Enemy0", SubStage);
@@ -139,10 +109,7 @@ void GameMngCtrl::Start() {
   FindEnemys();
   FindPlayers();
 
-  GoMessagePanel->SetActive(false);
-  GameOverText->SetEnabled(false);
-  GameStartText->text = "PANZER VOR!";
-  gameStartMsgTime = engine::Time::time() + MessageSeconds;
+  ShowStartMessage();
 
   InheritData::GameClear = false;
   InheritData::DefeatCnt = 0;
@@ -160,6 +127,45 @@ void GameMngCtrl::Start() {
     TimeOverFlg = false;
     TimerText->color = Red;
   }
+}
+
+void GameMngCtrl::StopBattleMusic() {
+  if (MainSoundScript2::main) MainSoundScript2::main->StopSound();
+}
+
+void GameMngCtrl::LookUpMessageLabels(bool hideWaveMessage) {
+  engine::GameObject* go = engine::GameObject::Find("GoMessage");
+  if (go == nullptr) throw std::runtime_error("no \"GoMessage\" in the scene");
+  GoMessagePanel = go;
+  GameStartText = FindLabel("GameStartText");
+  GameOverText = FindLabel("GameOverText");
+  WaveCntText = FindLabel("WaveCntText");
+  if (engine::GameObject* wave = engine::GameObject::Find("WaveMessageText")) {
+    WaveMessageText = wave->GetComponent<engine::Text>();
+    if (hideWaveMessage) wave->SetActive(false);
+  }
+}
+
+void GameMngCtrl::CreatePlayerTank(int ownedIndex, float x, float y) {
+  const UserPanzerCustomData& own = UserStaticData::GetUserPanzerCustomData(ownedIndex);
+  engine::GameObject* player = CreateUnit(PanzerPrefabDic, own.PanzerNumber, x, y, 0.0f, "tank");
+  PlayerUnit = player;
+  p1 = player->GetComponent<Player>();
+  if (!p1) throw std::runtime_error("the player's template " + player->GetName() + " has no Player");
+  p1->CustomNum = ownedIndex;
+}
+
+void GameMngCtrl::CreateEscort(int ownedIndex, float x, float y) {
+  const UserPanzerCustomData& escort = UserStaticData::GetUserPanzerCustomData(ownedIndex);
+  engine::GameObject* unit = CreateUnit(PanzerPrefabDic, escort.PanzerNumber + FriendKeyOffset, x, y, 0.0f, "tank");
+  if (Friend* f = unit->GetComponent<Friend>()) f->CustomNum = ownedIndex;
+}
+
+void GameMngCtrl::ShowStartMessage() {
+  GoMessagePanel->SetActive(false);
+  GameOverText->SetEnabled(false);
+  GameStartText->text = "PANZER VOR!";
+  gameStartMsgTime = engine::Time::time() + MessageSeconds;
 }
 
 void GameMngCtrl::AspectChange() {
@@ -323,6 +329,10 @@ void GameMngCtrl::GameOverMessageDsp() {
   if (label == nullptr || !label->IsEnabled() || !(engine::Time::time() > gameOverMsgTime)) return;
   const std::string scene =
       InheritData::Prize && InheritData::GameClear ? "S0102Sub_CampaignPrize" : "S0102Sub_CampaignResult";
+  LoadSceneOrFallback(scene);
+}
+
+void GameMngCtrl::LoadSceneOrFallback(const std::string& scene) {
   if (engine::SceneManager::GetPendingScene() != "") return;  // asked for already; it loads at the frame's end
   if (engine::SceneManager::HasScene(scene)) {
     engine::SceneManager::LoadScene(scene);

@@ -78,6 +78,15 @@ class GameMngCtrl : public engine::Component {
   // The scene loaded in place of a result scene that does not exist yet.
   static std::string FallbackScene;
 
+  // Where the player's tank starts in sub-map 1 (the escorts on the same row).
+  static constexpr float SquadStartY = -4.4f;
+  // Escort and friend templates are keyed by tank number + this.
+  static constexpr int FriendKeyOffset = 1000;
+  // At most this many tanks, vehicles or trucks per sub-map.
+  static constexpr int UnitsPerSubMap = 6;
+  // The start, wave and end messages show this long.
+  static constexpr float MessageSeconds = 4.0f;
+
   // Letterbox for a 1:2 portrait picture; black camera background.
   void AspectChange();
   void BackGroundBlack();
@@ -137,6 +146,22 @@ class GameMngCtrl : public engine::Component {
 
   // The per-frame step without its guard.
   void Step();
+  // Set-up pieces the battlefield and defence controllers share. The go
+  // panel and the message labels; the wave message's object is switched off
+  // when hideWaveMessage.
+  void LookUpMessageLabels(bool hideWaveMessage);
+  // The player's tank: the owned tank at ownedIndex, at (x, y); PlayerUnit, p1
+  // and p1's CustomNum.
+  void CreatePlayerTank(int ownedIndex, float x, float y);
+  // An escort of the squad: the owned tank at ownedIndex, at (x, y).
+  void CreateEscort(int ownedIndex, float x, float y);
+  // No go panel, no end message, "PANZER VOR!" for the first four seconds.
+  void ShowStartMessage();
+  // Stops the battle-music player, if there is one.
+  static void StopBattleMusic();
+  // Loads a scene at the frame's end, or FallbackScene while that scene does
+  // not exist yet; nothing when a scene change is asked for already.
+  static void LoadSceneOrFallback(const std::string& scene);
   // A defeat message ("MISSION FAILED", "OUT OF AMMO", "TIME OVER"); nothing
   // while an end message shows.
   void FailureMessage(const std::string& text);

@@ -3,7 +3,10 @@
 #include <memory>
 
 #include "battle/control/GameMngCtrl.h"
+#include "battle/control/GameMngCtrlBf.h"
+#include "battle/control/GameMngCtrlDG.h"
 #include "battle/control/StageClear.h"
+#include "battle/control/StageClearBf.h"
 #include "battle/field/MoveFence.h"
 #include "battle/scenes/BattleInterface.h"
 #include "battle/scenes/BattleScenes.h"
@@ -33,6 +36,7 @@ namespace {
 using Ground = StageLayout::Ground;
 using Period = StageLayout::Period;
 using B = BattleSceneBuilder;
+using Kind = BattleScenes::Kind;
 
 constexpr const char* TerrainSheet = "Battle/Terrain";
 // The camera shows half of ten units above and below its centre.
@@ -99,10 +103,10 @@ void GroundOf(int subMap, const engine::SpritePtr& terrain) {
   sr->sortingOrder = DrawOrder::Ground;
 }
 
-// The fences and areas of sub-map n: its side walls and sliding bottom fence
-// under "Fence" n, its top fence and exit (all but the last), and the shell
-// stop at its lower edge (all but the first).
-void Boundaries(int n) {
+// The fences and areas of sub-map n of a column of subMaps: its side walls
+// and sliding bottom fence under "Fence" n, its top fence and exit (all but
+// the last), and the shell stop at its lower edge (all but the first).
+void Boundaries(int n, int subMaps, bool battlefield) {
   const float y = CentreY(n);
   engine::GameObject* fence = Make("Fence" + N(n), 0.0f, y);
   for (const float side : {-1.0f, 1.0f}) {
@@ -119,14 +123,18 @@ void Boundaries(int n) {
   // The bottom fence of a later sub-map rises when the battle arrives there.
   if (n > 1) bottom->SetActive(false);
 
-  if (n < B::SubMaps) {
+  if (n < subMaps) {
     engine::GameObject* top = Make("FenceTop" + N(n), 0.0f, y + B::FenceTopY);
     Box(top, 2.0f * B::HalfWidth, BarThickness, false);
     FencePanels(top);
     engine::GameObject* exit = Make("StageClearArea" + N(n), 0.0f, y + B::ExitY);
     exit->SetTag("StageClearArea");
     Box(exit, 2.0f * B::HalfWidth, ExitDepth, true);
-    exit->AddComponent<StageClear>();
+    if (battlefield) {
+      exit->AddComponent<StageClearBf>();
+    } else {
+      exit->AddComponent<StageClear>();
+    }
   }
   if (n > 1) {
     engine::GameObject* guard = Make("BulletGard" + N(n), 0.0f, y - B::HalfHeight);
@@ -137,21 +145,68 @@ void Boundaries(int n) {
   Box(gard, 2.0f * B::HalfWidth, 1.0f, true);
 }
 
-void PlayArea() {
-  const float top = CentreY(B::SubMaps) + B::HalfHeight + 1.0f;
-  const float bottom = -B::HalfHeight - 1.0f;
+// The fences of a defence map. Its edge "Fence1" meets only the player's
+// side: the squad stays on the map, and the waves, which arrive beyond the
+// edges, drive in across it. Beyond the places where they arrive the four
+// approach fences keep every tank near the map.
+void DefenceFences() {
+  engine::GameObject* edge = Make("Fence1", 0.0f, 0.0f);
+  const auto edgeBar = [edge](const std::string& name, float x, float y, float w, float h) {
+    engine::GameObject* bar = Make(name, x, y, edge->GetTransform());
+    bar->SetLayer(BattleLayers::SquadFence);
+    Box(bar, w, h, false);
+  };
+  const float sideX = B::HalfWidth + BarThickness * 0.5f;
+  const float endY = B::HalfHeight + BarThickness * 0.5f;
+  edgeBar("LeftCover1", -sideX, 0.0f, BarThickness, 2.0f * B::HalfHeight);
+  edgeBar("RightCover1", sideX, 0.0f, BarThickness, 2.0f * B::HalfHeight);
+  edgeBar("FenceEdgeTop1", 0.0f, endY, 2.0f * B::HalfWidth, BarThickness);
+  edgeBar("FenceEdgeBottom1", 0.0f, -endY, 2.0f * B::HalfWidth, BarThickness);
+
+  const float acrossW = 2.0f * B::ApproachHalfWidth + BarThickness;
+  const float alongH = 2.0f * B::ApproachHalfHeight + BarThickness;
+  Box(Make("FenceTop1", 0.0f, B::ApproachHalfHeight), acrossW, BarThickness, false);
+  Box(Make("FenceBottom1", 0.0f, -B::ApproachHalfHeight), acrossW, BarThickness, false);
+  Box(Make("FenceLeft1", -B::ApproachHalfWidth, 0.0f), BarThickness, alongH, false);
+  Box(Make("FenceRight1", B::ApproachHalfWidth, 0.0f), BarThickness, alongH, false);
+  // A second sub-map's fence, which a defence map does not have: the
+  // controller switches it off at set-up, so the scene holds it empty.
+  Make("Fence2", 0.0f, B::SubMapSpacing);
+}
+
+// The play-area bound over every sub-map, or over a defence map and its approaches.
+void PlayArea(int subMaps, bool defence) {
+  const float top = defence ? B::ApproachHalfHeight + 1.0f : CentreY(subMaps) + B::HalfHeight + 1.0f;
+  const float bottom = defence ? -B::ApproachHalfHeight - 1.0f : -B::HalfHeight - 1.0f;
+  const float halfWidth = defence ? B::ApproachHalfWidth + 0.5f : B::HalfWidth + 0.5f;
   engine::GameObject* area = Make("DestroyArea", 0.0f, (top + bottom) * 0.5f);
-  Box(area, 2.0f * B::HalfWidth + 1.0f, top - bottom, true);
+  Box(area, 2.0f * halfWidth, top - bottom, true);
   area->AddComponent<DestroyArea>();
 }
 
-void Controller() {
+GameMngCtrl* Controller(Kind kind) {
   engine::GameObject* manager = Make("GameManager", 0.0f, 0.0f);
-  auto* gmc = manager->AddComponent<GameMngCtrl>();
+  GameMngCtrl* gmc = nullptr;
+  switch (kind) {
+    case Kind::Battlefield:
+      gmc = manager->AddComponent<GameMngCtrlBf>();
+      break;
+    case Kind::Defence: {
+      auto* defence = manager->AddComponent<GameMngCtrlDG>();
+      defence->BaseExists = StageDataManager::IsCampaignTruckStage(InheritData::StageNumber);
+      defence->FinalSubStage = B::DefenceSubMaps;
+      gmc = defence;
+      break;
+    }
+    default:
+      gmc = manager->AddComponent<GameMngCtrl>();
+      break;
+  }
   if (StageDataManager::GetClearStageMax() >= InheritData::StageNumber && InheritData::StageNumber >= 1) {
     const auto record = StageDataManager::GetStageData(InheritData::StageNumber);
     gmc->TimerExists = record->LimitMinite > 0 || record->LimitSecond > 0.0f;
   }
+  return gmc;
 }
 
 void Sounds() {
@@ -195,6 +250,8 @@ std::string BattleSceneBuilder::TerrainName(Ground ground, Period period, int va
 
 void BattleSceneBuilder::Build(const std::string& sceneName) {
   if (InheritData::Stage != sceneName) BattleScenes::PrepareDirectStart(sceneName);
+  const Kind kind = BattleScenes::KindOf(sceneName);
+  const int subMaps = kind == Kind::Battlefield ? BattlefieldSubMaps : kind == Kind::Defence ? DefenceSubMaps : SubMaps;
   BattleLayers::Apply();
   EffectTemplates::RegisterTankSound();
   // A scene without its layout (a missing or damaged file, logged) is fought on bare ground.
@@ -204,19 +261,25 @@ void BattleSceneBuilder::Build(const std::string& sceneName) {
   const Ground ground = CurrentGround();
   const Period period = CurrentPeriod(layout);
   const std::vector<engine::SpritePtr> terrain = engine::SpriteSheet::LoadAll(TerrainSheet);
-  for (int n = 1; n <= SubMaps; ++n) {
+  for (int n = 1; n <= subMaps; ++n) {
     const int variant = layout ? layout->TerrainVariant(n) : 1;
     engine::SpritePtr picture = engine::SpriteSheet::Find(terrain, TerrainName(ground, period, variant));
     if (!picture) picture = engine::SpriteSheet::Find(terrain, TerrainName(ground, period, 1));
     GroundOf(n, picture);
   }
   if (layout) {
-    for (int n = 1; n <= SubMaps; ++n)
+    for (int n = 1; n <= subMaps; ++n)
       for (const StageLayout::FieldObject& object : layout->Objects(n)) FieldObjectBuilder::Build(object, ground);
   }
-  for (int n = 1; n <= SubMaps; ++n) Boundaries(n);
-  PlayArea();
-  Controller();
+  if (kind == Kind::Defence) {
+    DefenceFences();
+  } else {
+    for (int n = 1; n <= subMaps; ++n) Boundaries(n, subMaps, kind == Kind::Battlefield);
+  }
+  PlayArea(subMaps, kind == Kind::Defence);
+  GameMngCtrl* gmc = Controller(kind);
   Sounds();
   BattleInterface::Build();
+  // The defence controller leaves the letterbox to its scene.
+  if (kind == Kind::Defence) gmc->AspectChange();
 }

@@ -5,13 +5,20 @@
 
 #include "battle/scenes/StageLayout.h"
 
-// Builds one campaign or event battle scene: the camera, the ground of the
-// stage's period and hazard, the field objects of its layout, per sub-map
-// boundary the fences ("Fence" n with "LeftCover" n, "RightCover" n and the
-// sliding "FenceBottom" n; "FenceTop" n), the shell stop "BulletGard" n and
-// the exit trigger with StageClear, the play-area bound "DestroyArea", the
-// shell-transparent "GardArea", the controller "GameManager", the battle
-// music, the effect player, and the battle interface.
+// Builds one battle scene: the camera, the ground of the stage's period and
+// hazard, the field objects of its layout, the fences and areas of its
+// kind, the play-area bound "DestroyArea", the controller "GameManager",
+// the battle music, the effect player, and the battle interface.
+//
+// A campaign or event stage is three sub-maps, a battlefield nine: per
+// sub-map boundary the fences ("Fence" n with "LeftCover" n, "RightCover" n
+// and the sliding "FenceBottom" n; "FenceTop" n), the shell stop
+// "BulletGard" n and the exit trigger (StageClear, or StageClearBf on a
+// battlefield), and the shell-transparent "GardArea". A defence (a wave
+// stage) is one map: its edge "Fence1" keeps the player's side on it while
+// the waves drive in across it, and the fences "FenceTop1", "FenceRight1",
+// "FenceLeft1" and "FenceBottom1" close the approaches beyond the edges,
+// where the waves arrive.
 //
 // Sub-map n is centred at y = (n - 1) x 10; the camera shows 5 x 10 units.
 class BattleSceneBuilder {
@@ -32,6 +39,7 @@ class BattleSceneBuilder {
 
   // Measures of a sub-map, in world units.
   static constexpr int SubMaps = 3;
+  static constexpr int BattlefieldSubMaps = 9;
   static constexpr float SubMapSpacing = 10.0f;
   static constexpr float HalfWidth = 2.5f;
   static constexpr float HalfHeight = 5.0f;
@@ -40,4 +48,11 @@ class BattleSceneBuilder {
   static constexpr float FenceTopY = 4.75f;
   static constexpr float ExitY = 5.1f;
   static constexpr float FenceBottomStartY = -5.6f;
+  // A defence map's approach fences, beyond the places where the waves
+  // arrive (6 units above and below the centre, 4 beside it).
+  static constexpr float ApproachHalfWidth = 4.75f;
+  static constexpr float ApproachHalfHeight = 6.75f;
+  // A defence scene has one map; the out-of-ammunition rule then counts the
+  // enemy tanks of the current wave.
+  static constexpr int DefenceSubMaps = 1;
 };

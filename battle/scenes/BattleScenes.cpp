@@ -15,8 +15,11 @@
 
 namespace {
 
+using Kind = BattleScenes::Kind;
+
 constexpr const char* CampaignPrefix = "Stage";
 constexpr const char* EventPrefix = "EventStage";
+constexpr const char* BattlefieldPrefix = "Battlefield";
 constexpr int NameDigits = 3;
 
 // The stage number of "<prefix>NNN", or 0.
@@ -30,30 +33,44 @@ int NumberAfter(const std::string& name, const std::string& prefix) {
   return n;
 }
 
-bool IsEventScene(const std::string& name) { return NumberAfter(name, EventPrefix) != 0; }
+std::string NameOf(const char* prefix, int stage) { return prefix + engine::NumberFormat::Padded(stage, NameDigits); }
 
 }  // namespace
 
 std::vector<std::string> BattleScenes::SceneNames() {
   std::vector<std::string> names;
-  for (int stage = 1; stage <= CampaignStages; ++stage) {
-    if (!StageDataManager::IsCampaignWaveStage(stage))
-      names.push_back(CampaignPrefix + engine::NumberFormat::Padded(stage, NameDigits));
-  }
-  for (int stage = 1; stage <= EventStages; ++stage)
-    names.push_back(EventPrefix + engine::NumberFormat::Padded(stage, NameDigits));
+  for (int stage = 1; stage <= CampaignStages; ++stage) names.push_back(NameOf(CampaignPrefix, stage));
+  for (int stage = 1; stage <= EventStages; ++stage) names.push_back(NameOf(EventPrefix, stage));
+  for (int stage = 1; stage <= Battlefields; ++stage) names.push_back(NameOf(BattlefieldPrefix, stage));
   return names;
 }
 
-int BattleScenes::StageNumberOf(const std::string& name) {
+BattleScenes::Kind BattleScenes::KindOf(const std::string& name) {
   const int event = NumberAfter(name, EventPrefix);
-  if (event >= 1 && event <= EventStages) return event;
+  if (event >= 1 && event <= EventStages) return Kind::Event;
+  const int battlefield = NumberAfter(name, BattlefieldPrefix);
+  if (battlefield >= 1 && battlefield <= Battlefields) return Kind::Battlefield;
   const int stage = NumberAfter(name, CampaignPrefix);
-  if (stage >= 1 && stage <= CampaignStages && !StageDataManager::IsCampaignWaveStage(stage)) return stage;
-  return 0;
+  if (stage >= 1 && stage <= CampaignStages)
+    return StageDataManager::IsCampaignWaveStage(stage) ? Kind::Defence : Kind::Campaign;
+  return Kind::None;
 }
 
-bool BattleScenes::IsBattleScene(const std::string& name) { return StageNumberOf(name) != 0; }
+int BattleScenes::StageNumberOf(const std::string& name) {
+  switch (KindOf(name)) {
+    case Kind::Event:
+      return NumberAfter(name, EventPrefix);
+    case Kind::Battlefield:
+      return NumberAfter(name, BattlefieldPrefix);
+    case Kind::Campaign:
+    case Kind::Defence:
+      return NumberAfter(name, CampaignPrefix);
+    default:
+      return 0;
+  }
+}
+
+bool BattleScenes::IsBattleScene(const std::string& name) { return KindOf(name) != Kind::None; }
 
 void BattleScenes::Register(const std::string& startScene) {
   GameMngCtrl::FallbackScene = startScene;
@@ -63,20 +80,26 @@ void BattleScenes::Register(const std::string& startScene) {
 }
 
 void BattleScenes::PrepareDirectStart(const std::string& sceneName) {
+  const Kind kind = KindOf(sceneName);
   const int stage = StageNumberOf(sceneName);
-  if (stage == 0) throw std::invalid_argument("not a battle scene: " + sceneName);
+  if (kind == Kind::None) throw std::invalid_argument("not a battle scene: " + sceneName);
   UserStaticData::LoadUserStaticData();
   TextManager::Init();
   PanzerDataManager::PanzerDataSet();
   using Mode = InheritData::ModeType;
-  const bool event = IsEventScene(sceneName);
   const bool inEvent =
       InheritData::Mode == Mode::Event1 || InheritData::Mode == Mode::Event2 || InheritData::Mode == Mode::Event3;
-  // An event scene keeps the event chosen so far (the first by default).
-  if (!event) {
-    InheritData::Mode = Mode::Campaign;
-  } else if (!inEvent) {
-    InheritData::Mode = Mode::Event1;
+  switch (kind) {
+    case Kind::Event:
+      // An event scene keeps the event chosen so far (the first by default).
+      if (!inEvent) InheritData::Mode = Mode::Event1;
+      break;
+    case Kind::Battlefield:
+      InheritData::Mode = Mode::Battlefield;
+      break;
+    default:
+      InheritData::Mode = Mode::Campaign;
+      break;
   }
   StageDataManager::StageDataSet();
   if (stage > StageDataManager::GetClearStageMax()) {
@@ -91,6 +114,8 @@ void BattleScenes::PrepareDirectStart(const std::string& sceneName) {
   InheritData::DesertStage = StageDataManager::IsDesertStage(stage);
   InheritData::Prize = StageDataManager::IsPrizeStage(stage);
   InheritData::PrizePanzerNumber = StageDataManager::GetPrizePanzerNumber(stage);
+  // The battlefield command screen would have handed over the chosen tank.
+  if (kind == Kind::Battlefield) InheritData::CmdPanzer = UserStaticData::GetCommandList().at(0);
   engine::Log::Write("BattleScenes: " + sceneName + " started directly, stage " + std::to_string(stage) + " of " +
                      InheritData::CountryTypeName(UserStaticData::UseCountryType));
 }

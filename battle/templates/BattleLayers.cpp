@@ -13,11 +13,16 @@ void BattleLayers::Apply() {
   Physics2D::SetLayerName(PlayerCover, "PlayerCover");
   Physics2D::SetLayerName(EnemyCover, "EnemyCover");
   Physics2D::SetLayerName(TankAreas, "TankAreas");
+  Physics2D::SetLayerName(SquadFence, "SquadFence");
   Physics2D::IgnoreLayerCollision(PlayerShells, TankAreas);
   Physics2D::IgnoreLayerCollision(EnemyShells, TankAreas);
   Physics2D::IgnoreLayerCollision(PlayerShells, PlayerSide);
   Physics2D::IgnoreLayerCollision(EnemyShells, EnemySide);
   Physics2D::IgnoreLayerCollision(PlayerShells, PlayerCover);
   Physics2D::IgnoreLayerCollision(EnemyShells, EnemyCover);
-  for (int layer = 0; layer < Physics2D::kLayerCount; ++layer) Physics2D::IgnoreLayerCollision(Effects, layer);
+  Physics2D::IgnoreLayerCollision(PlayerShells, CommandBase);
+  for (int layer = 0; layer < Physics2D::kLayerCount; ++layer) {
+    Physics2D::IgnoreLayerCollision(Effects, layer);
+    if (layer != PlayerSide) Physics2D::IgnoreLayerCollision(SquadFence, layer);
+  }
 }

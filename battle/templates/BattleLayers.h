@@ -9,7 +9,8 @@ class BattleLayers {
 
   // Field objects, fences, areas.
   static constexpr int Field = 0;
-  // Command-base trucks of the defence mode.
+  // Command-base trucks of the defence mode: the player's side's shells fly
+  // over them, as over its tanks.
   static constexpr int CommandBase = 8;
   // The player's tank and its escorts and friends.
   static constexpr int PlayerSide = 9;
@@ -26,6 +27,9 @@ class BattleLayers {
   static constexpr int EnemyCover = 15;
   // Areas only tanks enter (a sandbag position's trigger): shells pass them.
   static constexpr int TankAreas = 16;
+  // The edge of a defence map, which keeps the player's side on it while
+  // the waves drive in across it: it meets nothing but the player's side.
+  static constexpr int SquadFence = 17;
 
   // Sets the layer names and the matrix (after every engine reset).
   static void Apply();

@@ -117,6 +117,62 @@ TEST_F(BattleTest, AScriptedPlayerClearsSubMapOneAndReachesMapTwoWithTheCameraAt
   for (const std::string& line : battletest::FailureLines()) ADD_FAILURE() << line;
 }
 
+// A seeded battle of a scene with five Tigers owned and in the squad (a
+// battlefield takes the first), the scripted player at the controls, until
+// the battle asks for its end scene: the end message it showed and how many
+// frames it took.
+struct Ending {
+  bool asked = false;
+  std::string message;
+  int frames = 0;
+};
+
+Ending PlayToTheEnd(engine::Host& host, const std::string& scene, std::uint32_t seed, int mostFrames) {
+  engine::Random::InitState(seed);
+  BattleScenes::PrepareDirectStart(scene);
+  std::vector<UserPanzerCustomData> owned(5);
+  for (int i = 0; i < 5; ++i) owned[static_cast<std::size_t>(i)].PanzerNumber = 9;
+  UserStaticData::SetUserPanzerData(owned);
+  UserStaticData::SetCommandList({0, 1, 2, 3, 4});
+  EXPECT_TRUE(host.StartScene(scene));
+  AddScriptedPlayer();
+  Ending ending;
+  for (; ending.frames < mostFrames && !ending.asked; ++ending.frames) {
+    host.StepFrame();
+    if (host.IsEnabled("GameOverText") == true) ending.message = host.GetText("GameOverText").value_or("");
+    ending.asked = host.LogContains("The battle asks for S0102Sub_Campaign");
+  }
+  return ending;
+}
+
+TEST_F(BattleTest, ASeededBattlefieldBattleReachesItsEndAndAsksForTheResultScene) {
+  const Ending ending = PlayToTheEnd(host, "Battlefield001", 21, 60 * 60 * 20);
+  ASSERT_TRUE(ending.asked) << "no end in twenty minutes";
+  EXPECT_TRUE(ending.message == "MISSION COMPLETE" || ending.message == "MISSION FAILED" ||
+              ending.message == "OUT OF AMMO")
+      << ending.message;
+  EXPECT_EQ(InheritData::GameClear, ending.message == "MISSION COMPLETE");
+  if (InheritData::GameClear) {
+    // The clock ran from the start until the win, four seconds before the end.
+    const int seconds = ending.frames / 60;
+    EXPECT_GE(InheritData::ClearTime, seconds - 5);
+    EXPECT_LE(InheritData::ClearTime, seconds - 3);
+  } else {
+    EXPECT_EQ(InheritData::ClearTime, 0);
+  }
+  for (const std::string& line : battletest::FailureLines()) ADD_FAILURE() << line;
+}
+
+TEST_F(BattleTest, ASeededDefenceBattleReachesItsEndAndAsksForTheResultScene) {
+  const Ending ending = PlayToTheEnd(host, "Stage111", 23, 60 * 60 * 20);
+  ASSERT_TRUE(ending.asked) << "no end in twenty minutes";
+  EXPECT_TRUE(ending.message == "MISSION COMPLETE" || ending.message == "MISSION FAILED" ||
+              ending.message == "OUT OF AMMO")
+      << ending.message;
+  EXPECT_EQ(InheritData::GameClear, ending.message == "MISSION COMPLETE");
+  for (const std::string& line : battletest::FailureLines()) ADD_FAILURE() << line;
+}
+
 // One seeded battle of 3000 frames with a full squad and the scripted
 // player: a hash of every unit's pose in every frame, and how many frames the
 // battle lasted.

@@ -58,11 +58,11 @@ inline void ResetGame() {
 
 // Log lines that tell of a failure in a battle component.
 inline std::vector<std::string> FailureLines() {
-  static const char* const prefixes[] = {"GameMngCtrl:",       "Player:",          "Enemy:",         "Friend:",
-                                         "CollisionReaction:", "Armor:",           "Bullet ",        "DestroyArea ",
-                                         "Sandbag ",           "Broken ",          "Broken2 ",       "BocageAction ",
-                                         "AntitankMine ",      "StageClear",       "engine:",        "error key",
-                                         "key not found",      "no tank template", "did not resolve"};
+  static const char* const prefixes[] = {
+      "GameMngCtrl:",       "GameMngCtrlDG:",   "GameMngCtrlBf:", "Player:",      "Enemy:",   "Friend:",
+      "CollisionReaction:", "Armor:",           "Bullet ",        "DestroyArea ", "Sandbag ", "Broken ",
+      "Broken2 ",           "BocageAction ",    "AntitankMine ",  "StageClear",   "engine:",  "error key",
+      "key not found",      "no tank template", "did not resolve"};
   std::vector<std::string> out;
   for (const std::string& line : engine::Log::Lines()) {
     for (const char* prefix : prefixes) {

@@ -2,12 +2,15 @@
 // country, mode and stage, the tank keys of the enemy table (and, on
 // battlefields, of the friend table plus 1000) and the wave tanks are keys of
 // the tank template table that battle builds, each resolving to a template;
-// every vehicle number is one of the vehicle table's.
+// every vehicle number is one of the vehicle table's, and so is the truck of
+// every stage whose table has command-base trucks. No wave is empty (it could
+// never be destroyed).
 
 #include <gtest/gtest.h>
 
 #include <set>
 
+#include "battle/control/GameMngCtrlDG.h"
 #include "data/PlacementTable.h"
 #include "tests/battle/BattleTestSupport.h"
 
@@ -70,10 +73,23 @@ TEST_F(BattleTest, EveryTankAndVehicleOfEveryTableHasItsTemplateInEveryCountryTh
         }
         const auto record = StageDataManager::GetStageData(stage);
         if (record->WaveData) {
-          for (const WaveDataClass& wave : *record->WaveData)
-            for (int place = 0; place < WaveDataClass::PlaceCount; ++place)
-              if (wave.PanzerNumber[static_cast<std::size_t>(place)] != WaveDataClass::EmptyPlace)
-                expectTank(wave.PanzerNumber[static_cast<std::size_t>(place)], where + " wave");
+          for (std::size_t w = 0; w < record->WaveData->size(); ++w) {
+            const WaveDataClass& wave = (*record->WaveData)[w];
+            int filled = 0;
+            for (int place = 0; place < WaveDataClass::PlaceCount; ++place) {
+              if (wave.PanzerNumber[static_cast<std::size_t>(place)] == WaveDataClass::EmptyPlace) continue;
+              ++filled;
+              expectTank(wave.PanzerNumber[static_cast<std::size_t>(place)], where + " wave");
+            }
+            EXPECT_GT(filled, 0) << where << ": wave " << w + 1 << " has no tank";
+          }
+        }
+        if (!StageEnemyDataManager::Trucks().units.empty()) {
+          ++units;
+          const int truck = GameMngCtrlDG::CBTruckKey(country, stage);
+          const auto found = GameMngCtrl::VehiclePrefabDic.find(truck);
+          ASSERT_NE(found, GameMngCtrl::VehiclePrefabDic.end()) << where << ": truck " << truck;
+          EXPECT_TRUE(found->second) << where << ": the template of truck " << truck << " does not resolve";
         }
       }
     }

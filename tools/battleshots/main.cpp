@@ -1,5 +1,5 @@
-// battle_shots OUTDIR: plays three battles headless and seeded (an ordinary,
-// a snow and a desert stage) with a full squad and a scripted player, and
+// battle_shots OUTDIR: plays five battles headless and seeded (an ordinary,
+// a snow and a desert stage, a battlefield and a defence) with a full squad and a scripted player, and
 // saves a picture of each in the thick of it into OUTDIR.
 
 #include <cstdio>
@@ -77,6 +77,10 @@ int main(int argc, char** argv) {
       {"Stage001", "battle-stage001.png", 7, {4, 3, 5, 9, 14}, 420},
       {"Stage071", "battle-snow-stage071.png", 7, {6, 4, 7, 10, 16}, 480},
       {"Stage016", "battle-desert-stage016.png", 7, {4, 3, 4, 14, 15}, 240},
+      // A battlefield: the first tank alone beside the sub-map's friends.
+      {"Battlefield003", "battle-battlefield003.png", 7, {9}, 200},
+      // A defence of command-base trucks against a wave.
+      {"Stage126", "battle-defence-stage126.png", 7, {9, 4, 6, 10, 16}, 480},
   };
   int failures = 0;
   for (const Shot& shot : shots) failures += TakeShot(argv[1], shot);
