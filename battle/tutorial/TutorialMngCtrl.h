@@ -11,8 +11,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
-class Tank;
-
 // The controller of the tutorial battle, on "GameManager" like every battle
 // controller, so that the player's tank, the controls and the target find
 // it where they look. It runs one lesson (InheritData::StageNumber: 0 the

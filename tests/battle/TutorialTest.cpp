@@ -406,6 +406,20 @@ TEST_F(TutorialTest, LockingSwingsTheGunOntoTheTargetAndEveryRealHitIsConfirmed)
   EXPECT_TRUE(battletest::FailureLines().empty());
 }
 
+TEST_F(TutorialTest, ATankDestroyerAimsWithItsHullAndTheLockStepSeesIt) {
+  Profile({14});  // a StuG III: its gun sits in the hull
+  Open(TutorialLesson::Fire);
+  ASSERT_EQ(ThePlayer()->pData.PanzerType, PanzerData::TankType::Jagdpanzer);
+  ASSERT_TRUE(host.Click("TutorialNextButton"));
+  ASSERT_TRUE(host.Click("LockButtonR"));
+  for (int i = 0; i < 600 && !Tutorial()->StepDone; ++i) host.StepFrame();
+  EXPECT_TRUE(Tutorial()->StepDone);
+  EXPECT_NEAR(
+      engine::Mathf::DeltaAngle(Heading(), Tank::HeadingTo(TankAt(), TargetTank()->GetTransform()->GetPosition())),
+      0.0f, TutorialMngCtrl::AimTolerance)
+      << "the hull swung onto the target";
+}
+
 TEST_F(TutorialTest, ATargetDestroyedEarlyLeavesNoStepWaitingForIt) {
   Profile();
   Open(TutorialLesson::Fire);
