@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/scenes/BattleScenes.h"
+#include "battle/tutorial/TutorialScene.h"
 #include "engine/host/Host.h"
 #include "engine/host/HostBootScene.h"
 #include "engine/host/HostOptions.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
   ScreenScenes::RegisterScreenScenes();
   // A battle asks for the result scenes at its end; until they exist it goes back to the title.
   BattleScenes::Register(ScreenScenes::FirstScene());
+  TutorialScene::Register();
   // The game starts at its title; a run started at another screen gets the
   // profile, texts and catalogue that the title and the menu would have made.
   if (options->scene.empty()) options->scene = ScreenScenes::FirstScene();

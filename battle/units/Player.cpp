@@ -39,7 +39,8 @@ engine::Handle<T> FindOn(const std::string& name) {
 
 void Player::Start() {
   Tank::Start();
-  pData = GetPanzerDataBattle(CustomNum);
+  // A tank that is no owned tank (999, the empty squad slot) drives with the catalogue's figures.
+  pData = CustomNum == UserStaticData::EmptySlot ? CatalogueData() : GetPanzerDataBattle(CustomNum);
   if (engine::GameObject* manager = engine::GameObject::Find("GameManager")) gmc = manager->GetComponent<GameMngCtrl>();
   TakeParts();
   engine::Transform* d = GetTransform()->Find("DamyEnemy");

@@ -23,7 +23,8 @@ class Player : public Tank {
   engine::Handle<GameMngCtrl> gmc;
   // The locked enemy; empty once that enemy is destroyed.
   engine::Handle<Enemy> enemyObj;
-  // Index of this tank in the owned-tank list (set by the controller).
+  // Index of this tank in the owned-tank list (set by the controller); 999
+  // for a tank the profile does not own, which has the catalogue's figures.
   int CustomNum = 0;
   // 0 standing, 1 forward, 2 reverse.
   int goAhead = 0;

@@ -249,6 +249,26 @@ std::vector<ObjectArt> BuildObjectArts() {
          p.FillEllipse(0, 0, 1.0f, 0.9f, Rgb(90, 74, 56, 0.8f));
          p.FillEllipse(0.1f, -0.1f, 0.7f, 0.6f, Rgb(50, 40, 30, 0.9f));
        }},
+      // The tutorial's marks on the ground, drawn white so that the lesson
+      // tints them: a ring with a dot where to drive, and an arrow up to the
+      // exit. Drawn about as large as they show (one world unit across).
+      {"TutorialMarker", 6.6f, 6.6f,
+       [](Painter& p) {
+         p.FillRing(0, 0, 2.05f, 3.2f, Rgb(0, 0, 0, 0.35f));
+         p.FillRing(0, 0, 2.25f, 3.0f, Rgb(255, 255, 255));
+         p.FillEllipse(0, 0, 0.8f, 0.8f, Rgb(0, 0, 0, 0.35f));
+         p.FillEllipse(0, 0, 0.62f, 0.62f, Rgb(255, 255, 255));
+       }},
+      {"TutorialArrow", 6.6f, 6.6f,
+       [](Painter& p) {
+         const std::vector<Vec2> arrow = {{0, 3.1f},        {2.6f, 0.3f},   {1.05f, 0.3f}, {1.05f, -2.95f},
+                                          {-1.05f, -2.95f}, {-1.05f, 0.3f}, {-2.6f, 0.3f}};
+         p.FillPoly(arrow, Rgb(0, 0, 0, 0.35f));
+         p.Push();
+         p.Scale(0.88f, 0.88f);
+         p.FillPoly(arrow, Rgb(255, 255, 255));
+         p.Pop();
+       }},
   };
 }
 
