@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
 
   engine::HostBootScene::Register();
   ScreenScenes::RegisterScreenScenes();
-  // A battle asks for the result scenes at its end; until they exist it goes back to the title.
+  // A battle whose end scene is missing (a scene list without the screens) goes to the title.
   BattleScenes::Register(ScreenScenes::FirstScene());
   TutorialScene::Register();
   // The game starts at its title; a run started at another screen gets the

@@ -337,7 +337,7 @@ void GameMngCtrl::LoadSceneOrFallback(const std::string& scene) {
   if (engine::SceneManager::HasScene(scene)) {
     engine::SceneManager::LoadScene(scene);
   } else {
-    engine::Log::Write("The battle asks for " + scene + ", which does not exist yet; loading " + FallbackScene);
+    engine::Log::Write("The battle asks for " + scene + ", which does not exist; loading " + FallbackScene);
     if (engine::SceneManager::HasScene(FallbackScene)) engine::SceneManager::LoadScene(FallbackScene);
   }
 }

@@ -75,7 +75,7 @@ class GameMngCtrl : public engine::Component {
   std::vector<bool> EnemyCreate;
   std::vector<bool> VehicleCreate;
 
-  // The scene loaded in place of a result scene that does not exist yet.
+  // The scene loaded in place of a result scene that does not exist.
   static std::string FallbackScene;
 
   // Where the player's tank starts in sub-map 1 (the escorts on the same row).

@@ -21,7 +21,7 @@ class BattleScenes {
   };
 
   // Registers every scene; `startScene` is where a battle goes when the
-  // scene it asks for at its end does not exist yet.
+  // scene it asks for at its end does not exist.
   static void Register(const std::string& startScene);
   // The names, in order: the campaign stages, the events, the battlefields.
   static std::vector<std::string> SceneNames();
