@@ -473,7 +473,13 @@ void TutorialMngCtrl::NextButtonClick() {
   EnterStep(StepIndex + 1);
 }
 
-void TutorialMngCtrl::EndButtonClick() {
+void TutorialMngCtrl::EndButtonClick() { LeaveLesson(); }
+
+// A player may leave a lesson half way: back to the tutorial menu, with the
+// tutorial level as it was, since the lesson was not finished.
+void TutorialMngCtrl::BackButtonClick() { LeaveLesson(); }
+
+void TutorialMngCtrl::LeaveLesson() {
   if (leaving) return;
   leaving = true;
   PlaySe(ClickClip);

@@ -50,9 +50,11 @@ class TutorialMngCtrl : public GameMngCtrl {
   int TargetHits = 0;
   bool TargetDestroyed = false;
 
-  // The next button of a step that is read; the OK of the last step.
+  // The next button of a step that is read; the OK of the last step; the
+  // back button, which leaves the lesson at any step.
   void NextButtonClick();
   void EndButtonClick();
+  void BackButtonClick();
 
   const TutorialLesson::Step& CurrentStep() const;
   int StepCount() const;
@@ -115,6 +117,7 @@ class TutorialMngCtrl : public GameMngCtrl {
   void SeeThroughPanel();
   void RecordLessonDone();
   void RestoreHandOver();
+  void LeaveLesson();
   // Places the mark for a step's task from where the tank stands now.
   void PlaceMarker(TutorialLesson::Task task);
   // The tank's position and hull heading; false without a tank.

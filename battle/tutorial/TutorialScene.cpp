@@ -11,6 +11,7 @@
 #include "battle/tutorial/TutorialMarker.h"
 #include "battle/tutorial/TutorialMngCtrl.h"
 #include "core/Sound.h"
+#include "core/TextManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -41,6 +42,7 @@ constexpr float BarThickness = 0.1f;
 constexpr float FencePanel = 0.525f;
 // The lesson panel: under the battle's top bar (156 canvas pixels), across
 // the screen, well above the stick's area and the lock buttons.
+constexpr float CanvasWidth = 720.0f;
 constexpr float PanelTop = 168.0f;
 constexpr float PanelWidth = 696.0f;
 constexpr float PanelHeight = 250.0f;
@@ -54,6 +56,14 @@ constexpr int TextSize = 36;
 constexpr int TextMinSize = 26;
 constexpr int CounterSize = 26;
 constexpr int ButtonLabelSize = 48;
+// The way out of a lesson: under the panel's left end, left of where "GO"
+// blinks, clear of the road up the middle and of the stick's lower half of
+// the screen.
+constexpr float BackButtonGap = 12.0f;
+constexpr float BackButtonWidth = 130.0f;
+constexpr float BackButtonHeight = 112.0f;
+constexpr int BackLabelSize = 32;
+constexpr int BackLabelMinSize = 20;
 // "GO" blinks just under the panel, where the exit's way starts.
 constexpr float GoMessageY = 230.0f;
 // The frame around the controls a step talks about.
@@ -204,6 +214,27 @@ void LessonPanel(engine::GameObject* canvas, TutorialMngCtrl* gmc) {
   engine::Button* end = ColumnButton(panel, "TutorialEndButton", "OK", [target] {
     if (target) target->EndButtonClick();
   });
+
+  engine::Button* leave = UiFactory::CreateButton(
+      parent, "TutorialBackButton",
+      UiRect::AnchoredAt({0.0f, 1.0f}, {(CanvasWidth - PanelWidth) * 0.5f, -(PanelTop + PanelHeight + BackButtonGap)},
+                         {BackButtonWidth, BackButtonHeight}),
+      TextManager::Get(TextManager::KEY::BUTTON_BACK),
+      [target] {
+        if (target) target->BackButtonClick();
+      },
+      Skin("Button"));
+  if (auto* image = leave->GetGameObject()->GetComponent<engine::Image>()) {
+    image->type = engine::Image::Type::Sliced;
+    image->color.a = S::PanelOpacity;
+  }
+  if (engine::Text* label = leave->GetGameObject()->GetComponentInChildren<engine::Text>()) {
+    label->fontSize = BackLabelSize;
+    label->resizeTextForBestFit = true;
+    label->resizeTextMinSize = BackLabelMinSize;
+    label->resizeTextMaxSize = BackLabelSize;
+    label->color = LessonInk;
+  }
 
   gmc->LessonPanel = panel;
   gmc->LessonText = text;

@@ -503,6 +503,49 @@ TEST_F(TutorialTest, TheLastOkGoesBackToTheTutorialMenuAndLeavesTheHandOverAsItF
   EXPECT_EQ(host.ProblemCount(), 0);
 }
 
+// A player may give up a lesson at any step: the back button goes to the
+// tutorial menu, and an unfinished lesson moves no level on and saves nothing.
+TEST_F(TutorialTest, TheBackButtonLeavesALessonHalfWayWithNothingChanged) {
+  const struct {
+    int lesson;
+    int level;
+    int stepsDone;
+  } cases[] = {
+      {TutorialLesson::Move, 0, 0},
+      {TutorialLesson::Move, 0, 4},
+      {TutorialLesson::Fire, 1, 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.lesson) + " after " + std::to_string(c.stepsDone) + " steps");
+    battletest::ResetGame();
+    engine::Prefs::DeleteAll();
+    host.SetPref("TutorialLevel", c.level);
+    host.SetPref("SelectCountry", 1);
+    Profile();
+    UserStaticData::SaveUserStaticData();
+    std::map<std::string, int> saved;
+    for (const auto& [key, value] : engine::Prefs::Entries()) saved[key] = value;
+    InheritData::DefeatCnt = 2;
+    Open(c.lesson);
+    for (int i = 0; i < c.stepsDone; ++i) {
+      CompleteStep();
+      if (HasFatalFailure()) return;
+    }
+    ASSERT_NE(CurrentTask(), Task::End);
+    ASSERT_TRUE(host.Click("TutorialBackButton"));
+    // A second tap during the scene change is not a second way out.
+    host.Click("TutorialBackButton");
+    host.StepFrame();
+    EXPECT_EQ(host.ActiveScene(), TutorialMenuScene::Name);
+    EXPECT_EQ(UserStaticData::GetTutorialLevel(), c.level);
+    std::map<std::string, int> now;
+    for (const auto& [key, value] : engine::Prefs::Entries()) now[key] = value;
+    EXPECT_EQ(now, saved);
+    EXPECT_EQ(InheritData::DefeatCnt, 2);
+    EXPECT_EQ(host.ProblemCount(), 0);
+  }
+}
+
 TEST_F(TutorialTest, AFirstTimePlayerGoesFromTheMenuThroughBothLessonsAndBack) {
   host.SetPref("SelectCountry", 1);
   host.SetPref("TutorialLevel", 0);
