@@ -5,11 +5,13 @@
 //
 // Most battles here are a stand-in that ends as the real one does: it
 // writes the outcome into InheritData and loads the prize or result scene.
-// The last tests fight the real battles of the first campaign stage and
-// the first event stage with a scripted player.
+// The last tests fight real battles with a scripted player: the first
+// campaign stage, the first event stage, the first defence stage, and a
+// battlefield.
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "battle/scenes/BattleScenes.h"
 #include "engine/base/NumberFormat.h"
@@ -141,6 +143,19 @@ class LoopTest : public screens_test::ScreenTest {
     Tap("CommitButton");
     if (host->IsActive("TopicDialog") == true) Tap("TopicOKButton");
     host->RunSeconds(1.2f);
+    PlayRealBattle(battle);
+  }
+  // The same from a battlefield's stage screen, with the first owned tank.
+  void FightRealBattlefield(const std::string& battle) {
+    Tap("GoButton", 0.5f);
+    ExpectScene(CampaignCommandBfScene::Name);
+    Tap("Panzer1Button");
+    Tap("PanzerButton01");
+    Tap("CommitButton");
+    host->RunSeconds(1.2f);
+    PlayRealBattle(battle);
+  }
+  void PlayRealBattle(const std::string& battle) {
     ExpectScene(battle);
     engine::GameObject* driver = engine::GameObject::Create("ScriptedPlayer");
     engine::DontDestroyOnLoad(driver);
@@ -149,6 +164,33 @@ class LoopTest : public screens_test::ScreenTest {
     engine::Destroy(driver);
     host->StepFrame();  // the result screen's start
     ExpectScene(CampaignResultScene::Name);
+  }
+  // OK on the result screen, pressed twice as an impatient thumb does, and
+  // the stage screen set up again.
+  void LeaveResultWithTwoTaps() {
+    host->RunSeconds(DispCampaignResult::OkDelay + 0.1f);
+    Tap("OKButtonObj");
+    host->Click("OKButtonObj");
+    host->RunSeconds(0.5f);
+    ExpectScene(CampaignScene::Name);
+    host->RunSeconds(0.6f);
+  }
+  // A German player who has cleared the first hundred stages, with this
+  // squad (owned tanks in squad order), at the title.
+  void GermanAtTheFirstDefenceStage(const std::vector<int>& squad) {
+    host->SetPref("SelectCountry", 1);
+    host->SetPref("UseCountryType", 0);
+    host->SetPref("TutorialLevel", 5);
+    host->SetPref("HideTipsControl2", 1);
+    host->SetPref("ClearStageGermany", 100);
+    host->SetPref("TechnologyLevelGermany", 110);
+    for (std::size_t i = 0; i < squad.size(); ++i) {
+      const std::string slot = std::to_string(i + 1);
+      host->SetPref("CustomPanzerNumber" + slot, squad[i]);
+      host->SetPref("CmdListGermany" + slot, static_cast<int>(i));
+    }
+    ASSERT_TRUE(engine::Prefs::Save());
+    Restart(true);
   }
   std::string StageOption(int n) { return TextManager::Get(KEY::OPTION_STAGE) + " " + std::to_string(n); }
 
@@ -301,6 +343,83 @@ TEST_F(LoopTest, AnEventsFirstRealBattleIsWonByASquad) {
   EXPECT_EQ(host->GetPref("ClearStageEventUK1"), 1);
   EXPECT_EQ(host->GetText("dropdown"), StageOption(2));
   EXPECT_EQ(host->GetText("FinalStageText"), TextManager::Get(KEY::LABEL_EVENT1_STAGE2));
+}
+
+TEST_F(LoopTest, TheFirstDefenceStagesRealWavesAreWonAndCreditedOnce) {
+  // A Tiger and four Panthers against the three waves of stage 101.
+  GermanAtTheFirstDefenceStage({9, 6, 6, 6, 6});
+  ToCampaign();
+  ASSERT_EQ(host->GetText("dropdown"), StageOption(101));
+  const int reward = StageDataManager::GetClearReward(101);
+  // The defence controller keeps no clock: what an earlier battle left here stays.
+  InheritData::ClearTime = 77;
+  FightRealBattle("Stage101");
+  ASSERT_TRUE(InheritData::GameClear);
+  EXPECT_EQ(InheritData::ClearTime, 77);
+  EXPECT_EQ(host->IsActive("ClearTimeText"), false);
+  EXPECT_EQ(host->GetText("ResultText"), TextManager::Get(KEY::RESULT_COMPLETE));
+  EXPECT_EQ(host->GetText("VehiclesDestroyedNumText"), std::to_string(InheritData::DefeatCnt));
+  const int points = 10000 + 4 * (reward + InheritData::DefeatPoint);
+  LeaveResultWithTwoTaps();
+  EXPECT_EQ(host->GetText("dropdown"), StageOption(102));
+  EXPECT_EQ(host->GetPref("PointGermanySv"), points);
+  EXPECT_EQ(host->GetPref("ClearStageGermany"), 101);
+  EXPECT_EQ(host->GetPref("TechnologyLevelGermany"), 111);
+
+  Restart(true);
+  ToCampaign();
+  EXPECT_EQ(host->GetText("dropdown"), StageOption(102));
+  EXPECT_EQ(host->GetText("TextDataPoint"), engine::NumberFormat::Grouped(points));
+}
+
+TEST_F(LoopTest, ALostDefenceBattleLeavesTheStageOpenAndCreditsOnlyItsKills) {
+  // Five Pz.IV G: a few Cromwells fall before the player's tank does.
+  GermanAtTheFirstDefenceStage({3, 3, 3, 3, 3});
+  ToCampaign();
+  FightRealBattle("Stage101");
+  ASSERT_FALSE(InheritData::GameClear);
+  EXPECT_EQ(host->GetText("ResultText"), TextManager::Get(KEY::RESULT_FAILED));
+  EXPECT_EQ(host->GetText("RewardMoneyText"), "0");
+  EXPECT_GE(InheritData::DefeatCnt, 1);
+  const int points = 10000 + 4 * InheritData::DefeatPoint;
+  LeaveResultWithTwoTaps();
+  EXPECT_EQ(host->GetText("dropdown"), StageOption(101));
+  EXPECT_EQ(InheritData::StageNumber, 101);
+  EXPECT_EQ(host->GetPref("PointGermanySv"), points);
+  EXPECT_EQ(host->GetPref("ClearStageGermany"), 100);
+  EXPECT_EQ(host->GetPref("TechnologyLevelGermany"), 110);
+}
+
+TEST_F(LoopTest, ALostRealBattlefieldKeepsTheBestTimeAndCreditsOnlyItsKills) {
+  // An American player with the starting Stuart and the best time of an
+  // earlier win on Naktong River.
+  host->SetPref("SelectCountry", 1);
+  host->SetPref("UseCountryType", 3);
+  host->SetPref("TutorialLevel", 5);
+  host->SetPref("HideTipsControl2", 1);
+  host->SetPref("BestTime7USA", 480);
+  ASSERT_TRUE(engine::Prefs::Save());
+  Restart(true);
+  Tap("StartButton", 1.5f);
+  Tap("ButtonMenuBattle", 0.5f);
+  Tap("ButtonMenuBattlefield", 0.5f);
+  Tap("ButtonBattlefield7", 1.1f);
+  ExpectScene(CampaignScene::Name);
+  EXPECT_EQ(host->GetText("PlayTimeText"), "08:00");
+  // The failure writes its own time over what an earlier battle left.
+  InheritData::ClearTime = 77;
+  FightRealBattlefield("Battlefield007");
+  ASSERT_FALSE(InheritData::GameClear);
+  EXPECT_EQ(InheritData::ClearTime, 0);
+  EXPECT_EQ(host->GetText("ResultText"), TextManager::Get(KEY::RESULT_FAILED));
+  EXPECT_EQ(host->GetText("ClearTimeText"), "00:00");
+  const int points = 10000 + 4 * InheritData::DefeatPoint;
+  LeaveResultWithTwoTaps();
+  EXPECT_EQ(host->GetText("PlayTimeText"), "08:00");
+  EXPECT_EQ(host->GetPref("BestTime7USA"), 480);
+  EXPECT_EQ(host->GetPref("PointUSASv"), points);
+  EXPECT_EQ(InheritData::StageNumber, 7);
+  EXPECT_EQ(host->GetPref("ClearStageUSA"), 0);
 }
 
 }  // namespace
