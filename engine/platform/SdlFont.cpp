@@ -230,27 +230,27 @@ std::vector<std::uint32_t> DrawnCodePoints(std::string_view utf8) {
   return cps;
 }
 
-// Picks the face for a string (the first that has all its characters, else the
-// first face) and the clean UTF-8 to hand to SDL_ttf.
+// The face that draws these characters: the preferred face when it has them
+// all, else the first face that has them all, else the preferred face.
+// Whether a face has a glyph does not depend on its size.
+std::size_t ChooseFace(Fonts& f, const std::vector<std::uint32_t>& cps) {
+  const std::size_t first = PreferredFace(f);
+  if (Covers(f.faces[first]->font, cps)) return first;
+  for (std::size_t i = 0; i < f.faces.size(); ++i)
+    if (i != first && Covers(f.faces[i]->font, cps)) return i;
+  return first;
+}
+
+// Picks the face for a string at a size and the clean UTF-8 to hand to SDL_ttf.
 TTF_Font* Pick(std::string_view utf8, int size, int& faceIndex, std::string& clean) {
   Fonts& f = Ready();
   if (f.faces.empty()) return nullptr;
   const std::vector<std::uint32_t> cps = DrawnCodePoints(utf8);
   clean = Encode(cps);
-  const std::size_t first = PreferredFace(f);
-  // Whether a face has a glyph does not depend on its size: test before switching sizes.
-  if (Covers(f.faces[first]->font, cps)) {
-    faceIndex = static_cast<int>(first);
-    return f.faces[first]->At(size);
-  }
-  for (std::size_t i = 0; i < f.faces.size(); ++i) {
-    if (i != first && Covers(f.faces[i]->font, cps)) {
-      faceIndex = static_cast<int>(i);
-      return f.faces[i]->At(size);
-    }
-  }
-  faceIndex = static_cast<int>(first);
-  return f.faces[first]->At(size);
+  // Chosen before switching sizes: a switch drops the face's glyph cache.
+  const std::size_t chosen = ChooseFace(f, cps);
+  faceIndex = static_cast<int>(chosen);
+  return f.faces[chosen]->At(size);
 }
 
 // Width in pixels of a line, measured by the face that will draw it.
@@ -271,6 +271,12 @@ bool Font::Available() { return !Ready().faces.empty(); }
 std::string Font::MainFontFile() {
   Fonts& f = Ready();
   return f.faces.empty() ? std::string() : f.faces[0]->file;
+}
+
+std::string Font::FontFileFor(std::string_view utf8) {
+  Fonts& f = Ready();
+  if (f.faces.empty()) return std::string();
+  return f.faces[ChooseFace(f, DrawnCodePoints(utf8))]->file;
 }
 
 float Font::LineWidth(std::string_view utf8, int size) {

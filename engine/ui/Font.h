@@ -38,6 +38,8 @@ class Font {
   static bool Available();
   // The file the main face was read from, empty when none.
   static std::string MainFontFile();
+  // The file of the face that draws this string; empty when no font is available.
+  static std::string FontFileFor(std::string_view utf8);
   // Width in pixels of one line of UTF-8 text at a pixel size (sizes are clamped to 1..300).
   static float LineWidth(std::string_view utf8, int size);
   // Distance between baselines of two lines at a size.
