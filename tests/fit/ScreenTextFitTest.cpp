@@ -20,6 +20,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -182,6 +184,40 @@ std::vector<std::string> TutorialPanelFaults() {
   return faults;
 }
 
+// A label that shows a tank's name or abbreviation shows another tank's
+// on another day: each name (or abbreviation) of the catalogue must fit it,
+// not only the one on screen. Each label is tried once a test (`tried`).
+std::vector<std::string> TankNameFaults(std::set<std::string>& tried) {
+  std::map<std::string, std::string> familyOf;  // shown text to "PANZER_NAME_" or "PANZER_ABBREVIATION_"
+  std::map<std::string, std::vector<std::string>> keysOf;
+  for (const char* family : {"PANZER_NAME_", "PANZER_ABBREVIATION_"})
+    for (std::string_view key : TextManager::KeyNames())
+      if (key.rfind(family, 0) == 0) keysOf[family].emplace_back(key);
+  // An abbreviation that reads as a name is taken for an abbreviation: its
+  // label is the narrower kind.
+  for (const char* family : {"PANZER_NAME_", "PANZER_ABBREVIATION_"})
+    for (const std::string& key : keysOf[family]) familyOf[TextManager::Get(key)] = family;
+  std::vector<std::string> faults;
+  for (engine::Text* label : engine::FindObjectsOfType<engine::Text>()) {
+    if (!label->IsEnabled() || label->text.empty()) continue;
+    const auto family = familyOf.find(label->text);
+    if (family == familyOf.end() || !tried.insert(Describe(*label)).second) continue;
+    const std::string shown = label->text;
+    int count = 0;
+    std::string examples;
+    for (const std::string& key : keysOf[family->second]) {
+      label->text = TextManager::Get(key);
+      if (Fault(*label).empty()) continue;
+      if (++count <= 5) examples += " " + key + " \"" + label->text + "\" (" + Fault(*label) + ")";
+    }
+    label->text = shown;
+    if (count > 0)
+      faults.push_back(Describe(*label) + " (showing \"" + shown + "\"): " + std::to_string(count) +
+                       " other tanks do not fit, such as" + examples);
+  }
+  return faults;
+}
+
 std::vector<fs::path> Walks() {
   std::vector<fs::path> walks;
   for (const char* folder : {"/tools/screens/shots", "/tests/fit/walks"})
@@ -224,6 +260,7 @@ class ScreenTextFitTest : public ::testing::TestWithParam<Language> {
   void Check(const std::string& where) {
     std::vector<std::string> faults = ShownFaults();
     for (const std::string& fault : TutorialPanelFaults()) faults.push_back(fault);
+    for (const std::string& fault : TankNameFaults(triedTankLabels)) faults.push_back(fault);
     std::string all;
     for (const std::string& fault : faults) all += "\n  " + fault;
     EXPECT_TRUE(faults.empty()) << GetParam().file << ", " << where << ":" << all;
@@ -244,6 +281,7 @@ class ScreenTextFitTest : public ::testing::TestWithParam<Language> {
 
   std::unique_ptr<engine::Host> host;
   std::string pictures;
+  std::set<std::string> triedTankLabels;
 };
 
 TEST_P(ScreenTextFitTest, EveryWalkedScreenFits) {
