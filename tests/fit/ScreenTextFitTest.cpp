@@ -57,6 +57,9 @@ using texts::Language;
 
 // Room a box leaves under its last line before the text runs into what lies below.
 constexpr float kLineSlack = 0.25f;
+// A label that shrinks to fit may lose a quarter of its size; smaller, it
+// no longer reads like its neighbours.
+constexpr float kLeastShrink = 0.75f;
 // Rounding of measured widths.
 constexpr float kPixelSlack = 1.0f;
 
@@ -103,6 +106,8 @@ std::string Fault(const engine::Text& label) {
   if (layout.height > box.height + kLineSlack * layout.lineHeight + kPixelSlack)
     fault << layout.lines.size() << " lines at size " << layout.fontSize << " are " << layout.height
           << " px tall in a box of " << box.height << " px; ";
+  if (label.resizeTextForBestFit && layout.fontSize < kLeastShrink * label.resizeTextMaxSize)
+    fault << "shrunk to size " << layout.fontSize << " of " << label.resizeTextMaxSize << "; ";
   return fault.str();
 }
 
