@@ -247,24 +247,32 @@ void TextManager::Init() {
   sDictionary.clear();
   engine::Font::SetHanForm(HanFormOf(path));
 
-  const std::optional<std::string> text = engine::Resources::LoadText(path);
-  if (!text) {
-    LogLine("TextManager: missing language table " + path);
-  } else if (LoadTable(*text, path) || path == kEnglishTable) {
-    // A broken English table has nothing to fall back to: its
-    // well-formed entries are kept.
-    return;
-  }
-  if (path == kEnglishTable) {
-    return;
-  }
+  // The chosen table, or English in place of a missing or broken one.
+  const auto load = [&path] {
+    const std::optional<std::string> text = engine::Resources::LoadText(path);
+    if (!text) {
+      LogLine("TextManager: missing language table " + path);
+    } else if (LoadTable(*text, path) || path == kEnglishTable) {
+      // A broken English table has nothing to fall back to: its
+      // well-formed entries are kept.
+      return;
+    }
+    if (path == kEnglishTable) {
+      return;
+    }
 
-  const std::optional<std::string> english = engine::Resources::LoadText(kEnglishTable);
-  if (!english) {
-    // Keep what the chosen table gave, if anything.
-    LogLine("TextManager: missing language table " + std::string(kEnglishTable));
-    return;
-  }
-  LogLine("TextManager: using " + std::string(kEnglishTable) + " instead of " + path);
-  LoadTable(*english, kEnglishTable);
+    const std::optional<std::string> english = engine::Resources::LoadText(kEnglishTable);
+    if (!english) {
+      // Keep what the chosen table gave, if anything.
+      LogLine("TextManager: missing language table " + std::string(kEnglishTable));
+      return;
+    }
+    LogLine("TextManager: using " + std::string(kEnglishTable) + " instead of " + path);
+    LoadTable(*english, kEnglishTable);
+  };
+  load();
+  // The language's texts are drawn in the typeface that has all their letters.
+  std::string letters;
+  for (const auto& [key, text] : sDictionary) letters += text;
+  engine::Font::PreferFaceFor(letters);
 }

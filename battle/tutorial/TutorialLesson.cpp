@@ -6,10 +6,9 @@ using KEY = TextManager::KEY;
 using Task = TutorialLesson::Task;
 using Mark = TutorialLesson::Mark;
 
-// Driving school. The tables hold more hints than this: those about a right
-// stick (there is none: the turret follows the locked enemy by itself), and
-// those about cover and the ground, which the lesson leaves out because
-// they do not say how the battle behaves.
+// Driving school. The tables hold more hints than this (the turret following
+// the locked enemy, cover, snow and sand): the lesson keeps to what a player
+// can try on its quiet area, and the fire lesson teaches the lock.
 const std::vector<TutorialLesson::Step> MoveSteps = {
     {KEY::TU_MOVE_01, Task::Read},
     // The on-screen stick is there on every device; a game controller's

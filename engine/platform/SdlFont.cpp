@@ -75,6 +75,10 @@ struct Fonts {
   Font::HanForm hanForm = Font::HanForm::Japanese;
   // In order of preference: $TANKS_FONT, Noto Sans CJK, DejaVu Sans (those found).
   std::vector<std::unique_ptr<Face>> faces;
+  // The face tried first (PreferFaceFor); 0 is the main face.
+  std::size_t preferred = 0;
+  // The sample it was chosen for, until the faces are opened.
+  std::string preferredFor;
   struct Cached {
     TexturePtr texture;
     std::uint64_t lastUse = 0;
@@ -139,6 +143,25 @@ Fonts& Ready() {
     f.faces.push_back(std::move(face));
   if (f.faces.empty()) Log::Write("Font: no font file found; text will not be drawn");
   return f;
+}
+
+bool Covers(TTF_Font* font, const std::vector<std::uint32_t>& cps);
+std::vector<std::uint32_t> DrawnCodePoints(std::string_view utf8);
+
+// The face the game's texts are tried with first: 0 (the main face) unless
+// the preferred sample needs another.
+std::size_t PreferredFace(Fonts& f) {
+  if (f.preferredFor.empty()) return f.preferred;
+  const std::vector<std::uint32_t> cps = DrawnCodePoints(f.preferredFor);
+  f.preferredFor.clear();
+  f.preferred = 0;
+  if (!f.faces.empty() && !Covers(f.faces[0]->font, cps))
+    for (std::size_t i = 1; i < f.faces.size(); ++i)
+      if (Covers(f.faces[i]->font, cps)) {
+        f.preferred = i;
+        break;
+      }
+  return f.preferred;
 }
 
 // Decodes UTF-8 into code points; a byte that starts no valid sequence becomes '?'.
@@ -207,22 +230,27 @@ std::vector<std::uint32_t> DrawnCodePoints(std::string_view utf8) {
   return cps;
 }
 
-// Picks the face for a string (the first that has all its characters, else the
-// first face) and the clean UTF-8 to hand to SDL_ttf.
+// The face that draws these characters: the preferred face when it has them
+// all, else the first face that has them all, else the preferred face.
+// Whether a face has a glyph does not depend on its size.
+std::size_t ChooseFace(Fonts& f, const std::vector<std::uint32_t>& cps) {
+  const std::size_t first = PreferredFace(f);
+  if (Covers(f.faces[first]->font, cps)) return first;
+  for (std::size_t i = 0; i < f.faces.size(); ++i)
+    if (i != first && Covers(f.faces[i]->font, cps)) return i;
+  return first;
+}
+
+// Picks the face for a string at a size and the clean UTF-8 to hand to SDL_ttf.
 TTF_Font* Pick(std::string_view utf8, int size, int& faceIndex, std::string& clean) {
   Fonts& f = Ready();
   if (f.faces.empty()) return nullptr;
   const std::vector<std::uint32_t> cps = DrawnCodePoints(utf8);
   clean = Encode(cps);
-  for (std::size_t i = 0; i < f.faces.size(); ++i) {
-    // Whether a face has a glyph does not depend on its size: test before switching sizes.
-    if (Covers(f.faces[i]->font, cps)) {
-      faceIndex = static_cast<int>(i);
-      return f.faces[i]->At(size);
-    }
-  }
-  faceIndex = 0;
-  return f.faces[0]->At(size);
+  // Chosen before switching sizes: a switch drops the face's glyph cache.
+  const std::size_t chosen = ChooseFace(f, cps);
+  faceIndex = static_cast<int>(chosen);
+  return f.faces[chosen]->At(size);
 }
 
 // Width in pixels of a line, measured by the face that will draw it.
@@ -245,6 +273,12 @@ std::string Font::MainFontFile() {
   return f.faces.empty() ? std::string() : f.faces[0]->file;
 }
 
+std::string Font::FontFileFor(std::string_view utf8) {
+  Fonts& f = Ready();
+  if (f.faces.empty()) return std::string();
+  return f.faces[ChooseFace(f, DrawnCodePoints(utf8))]->file;
+}
+
 float Font::LineWidth(std::string_view utf8, int size) {
   if (utf8.empty()) return 0.0f;
   size = std::clamp(size, kMinSize, kMaxSize);
@@ -259,7 +293,7 @@ float Font::LineWidth(std::string_view utf8, int size) {
 float Font::LineHeight(int size) {
   size = std::clamp(size, kMinSize, kMaxSize);
   Fonts& f = Ready();
-  TTF_Font* font = f.faces.empty() ? nullptr : f.faces[0]->At(size);
+  TTF_Font* font = f.faces.empty() ? nullptr : f.faces[PreferredFace(f)]->At(size);
   return font ? static_cast<float>(TTF_FontLineSkip(font)) : static_cast<float>(size);
 }
 
@@ -332,6 +366,13 @@ void Font::SetHanForm(HanForm form) {
 }
 
 Font::HanForm Font::GetHanForm() { return State().hanForm; }
+
+void Font::PreferFaceFor(std::string_view sample) {
+  Fonts& f = Ready();
+  const std::size_t before = PreferredFace(f);
+  f.preferredFor = sample.empty() ? std::string(" ") : std::string(sample);
+  if (PreferredFace(f) != before) Font::ClearCache();
+}
 
 void Font::ClearCache() {
   State().lines.clear();

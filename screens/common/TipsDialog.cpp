@@ -16,11 +16,16 @@ namespace {
 constexpr int kLineFont = 34;
 constexpr float kLineGap = 10.0f;
 
-// The height a text takes at the lines' type in a box `width` wide.
-float Measured(const std::string& text, float width) {
+// The height a text takes at a type size in a box `width` wide.
+float Measured(const std::string& text, float width, int size) {
   engine::TextLayoutSettings settings;
-  settings.fontSize = kLineFont;
+  settings.fontSize = size;
   return engine::LayoutText(text, width, 10000.0f, settings, engine::TextMetrics::Default()).height;
+}
+
+// The room one line of advice gets at a type size: its text's, at least one line.
+float LineRoom(const std::string& text, float width, int size) {
+  return std::max(Measured(text, width, size), Measured("M", width, size));
 }
 
 }  // namespace
@@ -58,16 +63,27 @@ TipsDialog TipsDialog::Create(engine::GameObject* canvas, const std::string& pre
   engine::Text* area = message.Get();
   area->text.clear();
   area->GetGameObject()->SetName(prefix + "Messages");
-  const float width = area->GetComponent<engine::RectTransform>()->GetSize().x;
+  const engine::Vector2 room = area->GetComponent<engine::RectTransform>()->GetSize();
+  const float width = room.x;
+  // The dialog's message area has a greatest height; advice longer than that
+  // (a wordy language) takes a smaller type, so that its last line stays
+  // clear of the toggle and the button under the area.
+  int size = kLineFont;
+  const auto total = [&](int s) {
+    float sum = kLineGap * (LineCount - 1);
+    for (int i = 0; i < LineCount; ++i) sum += LineRoom(sizing[i], width, s);
+    return sum;
+  };
+  while (size > ScreenLayout::SmallFont && total(size) > room.y) --size;
   float top = 0.0f;
   for (int i = 0; i < LineCount; ++i) {
-    const float height = std::max(Measured(sizing[i], width), Measured("M", width));
+    const float height = LineRoom(sizing[i], width, size);
     engine::Text* line =
         engine::UiFactory::CreateText(area->GetGameObject(), prefix + "Message" + std::to_string(i + 1),
-                                      engine::UiRect::AnchoredAt({0, 1}, {0, -top}, {width, height}), "", kLineFont,
+                                      engine::UiRect::AnchoredAt({0, 1}, {0, -top}, {width, height}), "", size,
                                       engine::TextAnchor::UpperLeft, area->color);
     line->resizeTextForBestFit = true;
-    line->resizeTextMaxSize = kLineFont;
+    line->resizeTextMaxSize = size;
     line->resizeTextMinSize = ScreenLayout::SmallFont;
     d.lines[i] = line;
     top += height + kLineGap;

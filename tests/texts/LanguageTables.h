@@ -8,6 +8,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -35,6 +36,9 @@ inline const std::vector<Language>& AllLanguages() {
   };
   return languages;
 }
+
+// A language reads as its table's name in test names and messages.
+inline void PrintTo(const Language& language, std::ostream* out) { *out << language.file; }
 
 // The eleven tables translated from English.
 inline std::vector<Language> Translations() {
