@@ -23,6 +23,7 @@
 #include "screens/campaign/CampaignScene.h"
 #include "screens/command/CampaignCommandScene.h"
 #include "screens/commandbf/CampaignCommandBfScene.h"
+#include "screens/prize/CampaignPrizeScene.h"
 #include "screens/result/CampaignResultScene.h"
 #include "screens/result/DispCampaignResult.h"
 #include "tests/engine/PlatformTestFolder.h"
@@ -155,7 +156,7 @@ class LoopTest : public screens_test::ScreenTest {
     host->RunSeconds(1.2f);
     PlayRealBattle(battle);
   }
-  void PlayRealBattle(const std::string& battle) {
+  void PlayRealBattle(const std::string& battle, const std::string& after = CampaignResultScene::Name) {
     ExpectScene(battle);
     engine::GameObject* driver = engine::GameObject::Create("ScriptedPlayer");
     engine::DontDestroyOnLoad(driver);
@@ -163,7 +164,7 @@ class LoopTest : public screens_test::ScreenTest {
     for (int frame = 0; frame < 60 * 300 && host->ActiveScene() == battle; ++frame) host->StepFrame();
     engine::Destroy(driver);
     host->StepFrame();  // the result screen's start
-    ExpectScene(CampaignResultScene::Name);
+    ExpectScene(after);
   }
   // OK on the result screen, pressed twice as an impatient thumb does, and
   // the stage screen set up again.
@@ -343,6 +344,46 @@ TEST_F(LoopTest, AnEventsFirstRealBattleIsWonByASquad) {
   EXPECT_EQ(host->GetPref("ClearStageEventUK1"), 1);
   EXPECT_EQ(host->GetText("dropdown"), StageOption(2));
   EXPECT_EQ(host->GetText("FinalStageText"), TextManager::Get(KEY::LABEL_EVENT1_STAGE2));
+}
+
+TEST_F(LoopTest, AnEventsLastRealBattleWonGivesItsPrizeTankThenTheResult) {
+  // The British player above, four stages into the Excelsior trials.
+  host->SetPref("SelectCountry", 1);
+  host->SetPref("UseCountryType", 1);
+  host->SetPref("TutorialLevel", 5);
+  host->SetPref("HideTipsControl2", 1);
+  host->SetPref("TechnologyLevelUK", 70);
+  host->SetPref("ClearStageEventUK1", 4);
+  for (int i = 1; i <= 5; ++i) {
+    host->SetPref("CustomPanzerNumberUK" + std::to_string(i), 128);
+    host->SetPref("CmdListUK" + std::to_string(i), i - 1);
+  }
+  ASSERT_TRUE(engine::Prefs::Save());
+  Restart(true);
+  Tap("StartButton", 1.5f);
+  Tap("ButtonMenuBattle", 0.5f);
+  Tap("ButtonMenuEvent", 0.5f);
+  Tap("ButtonEvent1", 1.1f);
+  ExpectScene(CampaignScene::Name);
+  EXPECT_EQ(host->GetText("dropdown"), StageOption(5));
+  const int prize = StageDataManager::GetPrizePanzerNumber(5);
+  ASSERT_TRUE(StageDataManager::IsPrizeStage(5));
+  Tap("GoButton", 0.5f);
+  Tap("CommitButton");
+  host->RunSeconds(1.2f);
+  PlayRealBattle("EventStage005", CampaignPrizeScene::Name);
+  ASSERT_TRUE(InheritData::GameClear);
+  // The prize joins the owned tanks as its screen opens, once.
+  EXPECT_EQ(host->GetText("PanzerNameText"), PanzerDataManager::GetPanzerData(prize)->PanzerName);
+  EXPECT_EQ(UserStaticData::GetUserPanzerCount(), 6);
+  EXPECT_EQ(host->GetPref("CustomPanzerNumberUK6"), prize);
+  Tap("ExitButton", 0.5f);
+  ExpectScene(CampaignResultScene::Name);
+  EXPECT_EQ(host->GetText("ResultText"), TextManager::Get(KEY::RESULT_COMPLETE));
+  LeaveResultWithTwoTaps();
+  EXPECT_EQ(host->GetPref("ClearStageEventUK1"), 5);
+  EXPECT_EQ(UserStaticData::GetUserPanzerCount(), 6) << "the prize is given once";
+  EXPECT_EQ(host->GetPref("CustomPanzerNumberUK6"), prize);
 }
 
 TEST_F(LoopTest, TheFirstDefenceStagesRealWavesAreWonAndCreditedOnce) {
