@@ -1,5 +1,6 @@
 #include "screens/common/PanzerSheetText.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/TextManager.h"
@@ -7,9 +8,11 @@
 #include "engine/base/NumberFormat.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Outline.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
 #include "screens/common/PanzerPictures.h"
+#include "screens/common/ScreenLayout.h"
 
 namespace {
 
@@ -178,12 +181,46 @@ void PanzerSheetText::SetOnDark(engine::Text* text, const std::string& value, en
   constexpr float kDarkColour = 0.4f;
   const float brightness = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
   engine::GameObject* object = text->GetGameObject();
-  auto* outline = object->GetComponent<engine::Outline>();
-  if (brightness >= kDarkColour) {
-    if (outline != nullptr) outline->effectColor = engine::Color::Clear();
+  engine::Transform* parent = object->GetTransform()->GetParent();
+  auto* rect = object->GetComponent<engine::RectTransform>();
+  if (parent == nullptr || rect == nullptr) return;
+  const std::string chipName = object->GetName() + "Chip";
+  engine::Transform* found = parent->Find(chipName);
+  engine::GameObject* chip = found != nullptr ? found->GetGameObject() : nullptr;
+  if (brightness >= kDarkColour || value.empty()) {
+    if (chip != nullptr) chip->SetActive(false);
     return;
   }
-  if (outline == nullptr) outline = object->AddComponent<engine::Outline>();
-  outline->effectColor = engine::Color(0.93f, 0.93f, 0.98f, 0.9f);
-  outline->effectDistance = {2.0f, 2.0f};
+  // A dark colour stands on a small cream plate behind the text, as on
+  // the cream cards of the lists, sized to what the text shows.
+  if (chip == nullptr) {
+    engine::Image* plate = engine::UiFactory::CreateImage(parent->GetGameObject(), chipName, engine::UiRect{}, nullptr,
+                                                          ScreenLayout::LightText);
+    plate->raycastTarget = false;
+    chip = plate->GetGameObject();
+    chip->GetTransform()->SetSiblingIndex(object->GetTransform()->GetSiblingIndex());
+  }
+  chip->SetActive(true);
+  auto* plateRect = chip->GetComponent<engine::RectTransform>();
+  const engine::TextLayoutResult& layout = text->GetLayout();
+  if (layout.lines.empty()) return;
+  float left = layout.lines.front().x;
+  float right = left;
+  for (const engine::TextLine& line : layout.lines) {
+    left = std::min(left, line.x);
+    right = std::max(right, line.x + line.width);
+  }
+  const float width = right - left;
+  const float top = layout.lines.front().y;
+  constexpr float kPadX = 8.0f;
+  constexpr float kPadY = 2.0f;
+  const engine::Vector2 size = rect->GetSize();
+  plateRect->anchorMin = rect->anchorMin;
+  plateRect->anchorMax = rect->anchorMin;
+  plateRect->pivot = {0.0f, 1.0f};
+  // The text rectangle's top-left corner, in the parent's anchor frame.
+  const engine::Vector2 corner = {rect->anchoredPosition.x - rect->pivot.x * size.x,
+                                  rect->anchoredPosition.y + (1.0f - rect->pivot.y) * size.y};
+  plateRect->anchoredPosition = {corner.x + left - kPadX, corner.y - top + kPadY};
+  plateRect->sizeDelta = {width + 2.0f * kPadX, layout.height + 2.0f * kPadY};
 }

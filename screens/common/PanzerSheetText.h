@@ -70,8 +70,9 @@ class PanzerSheetText {
   // Sets a picture to the named sprite, white, or leaves it clear without one.
   static void ShowPicture(engine::Image* image, const std::vector<engine::SpritePtr>& sprites, const std::string& name);
   // The same for a text on a dark panel: a dark colour (the blue of pending
-  // steps and sale prices) gets a light border so that it reads there;
-  // lighter colours need none.
+  // steps and sale prices) stands on a small cream plate behind the text
+  // (a sibling named after the text with "Chip"), so that it reads there;
+  // lighter colours need none. Only for texts of a fixed-size rectangle.
   static void SetOnDark(engine::Text* text, const std::string& value, engine::Color color);
   // Sets a text and its colour, if the text is there.
   static void Set(engine::Text* text, const std::string& value);

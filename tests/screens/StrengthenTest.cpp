@@ -6,6 +6,9 @@
 
 #include "data/PanzerDataManager.h"
 #include "engine/base/NumberFormat.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "screens/strengthen/DispStrengthenManager.h"
 #include "screens/strengthen/StrengthenScene.h"
 #include "tests/screens/TankScreenSupport.h"
@@ -81,6 +84,42 @@ TEST_F(StrengthenTest, BarsShowBoughtAndPendingStepsUpToTen) {
   EXPECT_EQ(Bar("HP", 8), "UpDownBar_0");
   EXPECT_EQ(host->GetText("PlusMaxHPText"), "+35");
   EXPECT_TRUE(SameColor(*host->GetColor("PlusMaxHPText"), ScreenLayout::BonusText));
+}
+
+// Pure blue is lost on the dark panel: a pending bonus stands on a cream
+// plate drawn behind it, sized to the text, and the plate goes with the blue.
+TEST_F(StrengthenTest, APendingBonusStandsOnAPlateBehindItsTextUntilItIsTakenBack) {
+  StoredProfile p;
+  p.tanks = {{2, 0, 0, 0, 0}};
+  Open(p, StrengthenScene::Name);
+  Choose(1);
+  EXPECT_EQ(host->IsActive("PlusDamageTextChip").value_or(false), false);
+  Tap("ATUpButton", 1);
+  ASSERT_TRUE(SameColor(*host->GetColor("PlusDamageText"), kBlue));
+  ASSERT_EQ(host->IsActive("PlusDamageTextChip"), true);
+  engine::GameObject* text = engine::GameObject::Find("PlusDamageText");
+  engine::GameObject* chip = engine::GameObject::Find("PlusDamageTextChip");
+  ASSERT_NE(text, nullptr);
+  ASSERT_NE(chip, nullptr);
+  EXPECT_EQ(chip->GetTransform()->GetParent(), text->GetTransform()->GetParent());
+  EXPECT_LT(chip->GetTransform()->GetSiblingIndex(), text->GetTransform()->GetSiblingIndex()) << "drawn behind";
+  const engine::Rect box = text->GetComponent<engine::RectTransform>()->GetWorldRect();
+  const engine::Rect plate = chip->GetComponent<engine::RectTransform>()->GetWorldRect();
+  const engine::TextLayoutResult& layout = text->GetComponent<engine::Text>()->GetLayout();
+  ASSERT_EQ(layout.lines.size(), 1u);
+  const engine::TextLine& line = layout.lines.front();
+  // The drawn line (y down from the box's top) lies inside the plate, which
+  // is no wider than the line and a margin.
+  const float lineLeft = box.x + line.x;
+  const float lineTop = box.y + box.height - line.y;
+  EXPECT_LE(plate.x, lineLeft);
+  EXPECT_GE(plate.x + plate.width, lineLeft + line.width);
+  EXPECT_GE(plate.y + plate.height, lineTop);
+  EXPECT_LE(plate.y, lineTop - layout.lineHeight);
+  EXPECT_LT(plate.width, line.width + 40.0f);
+  Tap("ATDownButton", 1);
+  EXPECT_TRUE(SameColor(*host->GetColor("PlusDamageText"), ScreenLayout::BonusText));
+  EXPECT_EQ(host->IsActive("PlusDamageTextChip"), false);
 }
 
 TEST_F(StrengthenTest, EveryStepCostsAFifthOfThePriceBasis) {
