@@ -99,8 +99,9 @@ const std::vector<Shot>& Shots() {
        [](GameObject* canvas) {
          UiToggleDialog d = UiFactory::CreateToggleDialog(
              canvas, "TopicDialog",
-             "Drive with the stick on the left of the screen.\nAim the turret and press Fire to shoot. Watch your "
-             "reload time and your rounds.\nYour front armour is the thickest: keep it towards the enemy and hit "
+             "Drive with the stick on the left of the screen.\nLock on to an enemy with a lock button and press "
+             "Fire to shoot. Watch your reload time and your rounds.\nYour front armour is the thickest: keep it "
+             "towards the enemy and hit "
              "theirs from the side or rear.",
              "Don't show again", "OK", {}, "Tips");
          d.toggle->SetIsOnWithoutNotify(true);
