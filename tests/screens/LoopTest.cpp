@@ -176,6 +176,27 @@ class LoopTest : public screens_test::ScreenTest {
     ExpectScene(CampaignScene::Name);
     host->RunSeconds(0.6f);
   }
+  // A British player at level 70 with five Centurions in the squad and
+  // `cleared` stages of the first event behind them, on its stage screen.
+  void BritishPlayerAtTheFirstEvent(int cleared) {
+    host->SetPref("SelectCountry", 1);
+    host->SetPref("UseCountryType", 1);
+    host->SetPref("TutorialLevel", 5);
+    host->SetPref("HideTipsControl2", 1);
+    host->SetPref("TechnologyLevelUK", 70);
+    host->SetPref("ClearStageEventUK1", cleared);
+    for (int i = 1; i <= 5; ++i) {
+      host->SetPref("CustomPanzerNumberUK" + std::to_string(i), 128);
+      host->SetPref("CmdListUK" + std::to_string(i), i - 1);
+    }
+    ASSERT_TRUE(engine::Prefs::Save());
+    Restart(true);
+    Tap("StartButton", 1.5f);
+    Tap("ButtonMenuBattle", 0.5f);
+    Tap("ButtonMenuEvent", 0.5f);
+    Tap("ButtonEvent1", 1.1f);
+    ExpectScene(CampaignScene::Name);
+  }
   // A German player who has cleared the first hundred stages, with this
   // squad (owned tanks in squad order), at the title.
   void GermanAtTheFirstDefenceStage(const std::vector<int>& squad) {
@@ -319,23 +340,8 @@ TEST_F(LoopTest, TheFirstStagesRealBattleIsWonAndItsPointsAreCreditedOnce) {
 }
 
 TEST_F(LoopTest, AnEventsFirstRealBattleIsWonByASquad) {
-  // A British player at level 70 with five Centurions in the squad.
-  host->SetPref("SelectCountry", 1);
-  host->SetPref("UseCountryType", 1);
-  host->SetPref("TutorialLevel", 5);
-  host->SetPref("HideTipsControl2", 1);
-  host->SetPref("TechnologyLevelUK", 70);
-  for (int i = 1; i <= 5; ++i) {
-    host->SetPref("CustomPanzerNumberUK" + std::to_string(i), 128);
-    host->SetPref("CmdListUK" + std::to_string(i), i - 1);
-  }
-  ASSERT_TRUE(engine::Prefs::Save());
-  Restart(true);
-  Tap("StartButton", 1.5f);
-  Tap("ButtonMenuBattle", 0.5f);
-  Tap("ButtonMenuEvent", 0.5f);
-  Tap("ButtonEvent1", 1.1f);
-  ExpectScene(CampaignScene::Name);
+  BritishPlayerAtTheFirstEvent(0);
+  if (HasFatalFailure()) return;
   FightRealBattle("EventStage001");
   ASSERT_TRUE(InheritData::GameClear);
   host->RunSeconds(DispCampaignResult::OkDelay + 0.1f);
@@ -347,24 +353,9 @@ TEST_F(LoopTest, AnEventsFirstRealBattleIsWonByASquad) {
 }
 
 TEST_F(LoopTest, AnEventsLastRealBattleWonGivesItsPrizeTankThenTheResult) {
-  // The British player above, four stages into the Excelsior trials.
-  host->SetPref("SelectCountry", 1);
-  host->SetPref("UseCountryType", 1);
-  host->SetPref("TutorialLevel", 5);
-  host->SetPref("HideTipsControl2", 1);
-  host->SetPref("TechnologyLevelUK", 70);
-  host->SetPref("ClearStageEventUK1", 4);
-  for (int i = 1; i <= 5; ++i) {
-    host->SetPref("CustomPanzerNumberUK" + std::to_string(i), 128);
-    host->SetPref("CmdListUK" + std::to_string(i), i - 1);
-  }
-  ASSERT_TRUE(engine::Prefs::Save());
-  Restart(true);
-  Tap("StartButton", 1.5f);
-  Tap("ButtonMenuBattle", 0.5f);
-  Tap("ButtonMenuEvent", 0.5f);
-  Tap("ButtonEvent1", 1.1f);
-  ExpectScene(CampaignScene::Name);
+  // Four stages into the Excelsior trials.
+  BritishPlayerAtTheFirstEvent(4);
+  if (HasFatalFailure()) return;
   EXPECT_EQ(host->GetText("dropdown"), StageOption(5));
   const int prize = StageDataManager::GetPrizePanzerNumber(5);
   ASSERT_TRUE(StageDataManager::IsPrizeStage(5));
