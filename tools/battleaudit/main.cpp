@@ -62,6 +62,7 @@ struct Settings {
   int upgrades = 0;            // steps on every counter of every squad tank
   int retries = 0;             // more tries of a battle not won: fully upgraded, then other seeds
   std::string shots;           // folder for a picture of each battle not won
+  bool compare = false;        // print the squad's and the enemies' figures instead of playing
 };
 
 struct Battle {
@@ -276,7 +277,9 @@ Outcome Play(const Settings& settings, const Battle& battle, std::string& squadT
   engine::DontDestroyOnLoad(driver);
   driver->AddComponent<battleaudit::AuditPlayer>();
 
-  const int cap = static_cast<int>(settings.minutes * 60.0f * engine::Host::kStepsPerSecond);
+  // The cap is for three sub-maps: a battlefield of nine gets three times as long.
+  const float subMaps = battle.mode == Mode::Battlefield ? 9.0f : 3.0f;
+  const int cap = static_cast<int>(settings.minutes * subMaps / 3.0f * 60.0f * engine::Host::kStepsPerSecond);
   const int stuckFrames = static_cast<int>(settings.stuckSeconds * engine::Host::kStepsPerSecond);
   std::string signature;
   float bestY = -1000.0f;
@@ -349,6 +352,40 @@ Outcome Play(const Settings& settings, const Battle& battle, std::string& squadT
   return out;
 }
 
+std::string Figures(int number) {
+  const PanzerDataManager::Row row = PanzerDataManager::GetPanzerData(number);
+  std::ostringstream s;
+  s << row->Abbreviation << " (hp " << row->MaxHP << ", pen " << row->PenetratingPower << ", dmg " << row->Damage
+    << ", armour " << row->FrontArmor << "/" << row->SideArmor << "/" << row->RearArmor << ", speed "
+    << Fixed(row->FwSpeed * 1000.0f, 1) << ", reload " << Fixed(row->LoadTime, 1) << ")";
+  return s.str();
+}
+
+// The squad's tank beside the enemy types of the stage, as the catalogue gives them.
+void Compare(const Battle& battle) {
+  engine::Host host;
+  engine::Log::SetEcho(false);
+  ResetGame();
+  host.SetPref("UseCountryType", static_cast<int>(battle.country));
+  InheritData::Mode = battle.mode;
+  BattleScenes::PrepareDirectStart(battle.scene);
+  const auto record = StageDataManager::GetStageData(battle.stage);
+  const std::vector<int> squad = ChooseSquad(battle.level, record->Limit, 1);
+  std::string enemies;
+  for (int slot = 1; slot <= 6; ++slot) {
+    const int number = record->EnemyNumber(slot);
+    if (number == StageData::NoPanzer) continue;
+    try {
+      enemies += (enemies.empty() ? "" : "; ") + Figures(number);
+    } catch (const std::exception&) {
+      enemies += (enemies.empty() ? "" : "; ") + std::to_string(number) + " (no row)";
+    }
+  }
+  std::printf("%s\t%s\t%d\t%s\t%d\t%s\t%s\n", CountryName(battle.country), battle.kind.c_str(), battle.event,
+              battle.scene.c_str(), battle.level, squad.empty() ? "none" : Figures(squad.front()).c_str(),
+              enemies.c_str());
+}
+
 std::vector<Battle> Battles(const Settings& settings) {
   std::vector<Battle> list;
   for (CountryType country : settings.countries) {
@@ -401,7 +438,7 @@ int Usage() {
   std::fprintf(stderr,
                "usage: battle_audit [--country Germany|UK|USSR|USA|all] [--kind campaign|event|battlefield|all]\n"
                "                    [--first N] [--last N] [--seed N] [--minutes M] [--stuck S]\n"
-               "                    [--upgrades N] [--retries N] [--shots DIR]\n");
+               "                    [--upgrades N] [--retries N] [--shots DIR] [--compare yes]\n");
   return 2;
 }
 
@@ -433,6 +470,8 @@ int main(int argc, char** argv) {
       settings.upgrades = std::clamp(std::atoi(value.c_str()), 0, MostUpgradeSteps);
     } else if (arg == "--retries") {
       settings.retries = std::max(0, std::atoi(value.c_str()));
+    } else if (arg == "--compare") {
+      settings.compare = value == "1" || value == "yes";
     } else if (arg == "--shots") {
       settings.shots = value;
     } else {
@@ -449,6 +488,11 @@ int main(int argc, char** argv) {
   }
   engine::HostBootScene::Register();
   BattleScenes::Register(engine::Host::kFirstScene);
+  if (settings.compare) {
+    std::printf("country\tkind\tevent\tscene\tlevel\tsquad tank\tenemy types\n");
+    for (const Battle& battle : Battles(settings)) Compare(battle);
+    return 0;
+  }
   std::printf("country\tkind\tevent\tscene\tlevel\tsquad\tresult\ttime_s\tkills\tcause\tdetail\tretry\n");
   int won = 0;
   int wonOnRetry = 0;
