@@ -1,8 +1,8 @@
 // Holds every battle layout to what the battle needs of its map: each unit
 // of each placement table a scene loads, for every country that loads it,
 // starts on open ground; so do the player's tank, the escorts and where they
-// regroup, and on defence maps the squad's start positions and where the
-// waves drive in. Every sub-map keeps a lane from its bottom to its top edge,
+// regroup, and on defence maps the squad's start positions and the lanes
+// the waves drive in along. Every sub-map keeps a lane from its bottom to its top edge,
 // solid objects leave room to turn, nothing stands on a road, and the roads
 // of all terrain pictures join from one sub-map to the next.
 
@@ -35,6 +35,8 @@ constexpr float Touching = 0.02f;
 // Escort slots 1 to 4 beside the player's tank, and the five places of a wave.
 constexpr float EscortX[] = {1.0f, -1.0f, 2.0f, -2.0f};
 constexpr float WaveOffsets[] = {0.0f, -1.0f, 1.0f, -2.0f, 2.0f};
+// How far in from the edge a wave's lanes stay open.
+constexpr float WaveLaneDepth = 2.1f;
 
 std::string Num(double v) {
   char text[24];
@@ -139,6 +141,15 @@ TEST_F(LayoutValidatorTest, TheSquadHasRoomToStartRegroupAndDefend) {
         expectOpen(o, -StagePlayArea::HalfHeight, "a wave from behind");
         expectOpen(StagePlayArea::HalfWidth, o, "a wave from the right");
         expectOpen(-StagePlayArea::HalfWidth, o, "a wave from the left");
+      }
+      // A wave from the front or from behind drives straight in before its
+      // tanks choose where to go: a wall across a lane would park them
+      // outside the fight, behind cover the player cannot shoot through.
+      for (float o : WaveOffsets) {
+        for (float in = 0.0f; in <= WaveLaneDepth; in += 0.1f) {
+          expectOpen(o, StagePlayArea::HalfHeight - in, "the lane of a wave from the front");
+          expectOpen(o, -StagePlayArea::HalfHeight + in, "the lane of a wave from behind");
+        }
       }
       return;
     }

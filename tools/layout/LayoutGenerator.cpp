@@ -41,6 +41,12 @@ constexpr float RegroupAboveCentre = 4.5f;
 // Defence waves drive in from outside the map; the five tanks of a wave come
 // in side by side, one unit apart, across the middle of the edge they cross.
 constexpr float WaveOffsets[] = {0.0f, -1.0f, 1.0f, -2.0f, 2.0f};
+// A wave from the front or from behind drives straight in before its tanks
+// choose where to go: its five lanes stay open this far in from the edge, so
+// that no wall or tower across a lane parks the tanks of a wave outside the
+// fight, out of the player's line of fire.
+constexpr float WaveLaneDepth = 2.1f;
+constexpr float WaveLaneStep = 0.25f;
 
 // One battle scene and everything that must stay open on its map.
 struct Scene {
@@ -149,8 +155,10 @@ std::vector<SubMapBuilder::Point> KeepOpen(const Scene& scene, int n, Tables& ta
   if (scene.defence) {
     keep = scene.starts;
     for (float o : WaveOffsets) {
-      keep.push_back({o, StagePlayArea::HalfHeight});
-      keep.push_back({o, -StagePlayArea::HalfHeight});
+      for (float in = 0.0f; in <= WaveLaneDepth + 0.001f; in += WaveLaneStep) {
+        keep.push_back({o, StagePlayArea::HalfHeight - in});
+        keep.push_back({o, -StagePlayArea::HalfHeight + in});
+      }
       keep.push_back({StagePlayArea::HalfWidth, o});
       keep.push_back({-StagePlayArea::HalfWidth, o});
     }
