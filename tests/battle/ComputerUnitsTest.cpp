@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "battle/control/GameMngCtrlDG.h"
 #include "battle/templates/UnitTemplates.h"
 #include "core/SoundEffect.h"
 #include "tests/battle/BattleTestSupport.h"
@@ -107,6 +108,48 @@ TEST_F(ComputerUnitsTest, AnAdvanceIntoABuildingTurnsToAimAndTheNextDrawIsZeroOr
   EXPECT_LE(tank->rnd, 1);
   host.StepFrames(2);
   EXPECT_TRUE(tank->stopMove) << "still touching the same building";
+}
+
+// An escort with the catalogue's figures, set up and standing on the map.
+Friend* MakeEscort(engine::Host& host) {
+  engine::GameObject* tank = engine::Instantiate(UnitTemplates::Tank("PzKpfw38t_v1_f"), {0, 0, 0}, 0.0f);
+  tank->SetTag("Friend01");
+  auto* escort = tank->GetComponent<Friend>();
+  escort->CustomNum = UserStaticData::EmptySlot;
+  host.StepFrame();
+  return escort;
+}
+
+TEST_F(ComputerUnitsTest, AnEscortWithNoEnemyLeftHasDecidedButKeepsItsTargetAndLogs) {
+  gmc->FriendTag = "Friend01";
+  Friend* escort = MakeEscort(host);
+  host.StepFrame();  // the first active frame decides; the enemy list is empty
+  EXPECT_LT(escort->_behaviorTime, 1.0f) << "the clock restarted";
+  EXPECT_GE(escort->rnd, 0);
+  EXPECT_LE(escort->rnd, 2);
+  EXPECT_FALSE(escort->enemyObj);
+  bool logged = false;
+  for (const std::string& line : battletest::FailureLines()) logged = logged || line.rfind("Friend:", 0) == 0;
+  EXPECT_TRUE(logged);
+}
+
+TEST_F(ComputerUnitsTest, AnAdvancingEscortStopsAtOnceOnlyInTheDefenceMode) {
+  for (const bool defence : {false, true}) {
+    SCOPED_TRACE(defence ? "defence mode" : "campaign");
+    engine::Destroy(engine::GameObject::Find("GameManager"));
+    host.StepFrame();
+    engine::GameObject* manager = engine::GameObject::Create("GameManager");
+    GameMngCtrl* controller = defence ? manager->AddComponent<GameMngCtrlDG>() : manager->AddComponent<GameMngCtrl>();
+    controller->SetEnabled(false);
+    controller->FriendTag = "Friend01";
+    controller->EnemyList = {target};
+    Friend* escort = MakeEscort(host);
+    host.StepFrame();  // its first decision
+    escort->rnd = 2;   // as if it had drawn the advance
+    host.StepFrames(10);
+    EXPECT_EQ(escort->rnd, defence ? 1 : 2);
+    engine::Destroy(escort->GetGameObject());
+  }
 }
 
 }  // namespace
