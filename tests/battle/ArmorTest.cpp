@@ -8,6 +8,7 @@
 #include "battle/templates/UnitTemplates.h"
 #include "battle/weapons/Armor.h"
 #include "battle/weapons/Bullet.h"
+#include "battle/weapons/DestroyArea.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "tests/battle/BattleTestSupport.h"
 
@@ -164,6 +165,22 @@ TEST_F(ArmorTest, AShellFliesOnThroughTreesAndShellTransparentAreas) {
   Fly();
   EXPECT_EQ(tank->pData.NowHP, 470) << "the shell reached the tank";
   EXPECT_TRUE(engine::GameObject::FindGameObjectsWithTag("Trees").empty()) << "but felled the tree on its way";
+}
+
+TEST_F(ArmorTest, AShellLeavingThePlayAreaIsRemovedWithoutAnImpact) {
+  engine::GameObject* bound = engine::GameObject::Create("DestroyArea");
+  auto* box = bound->AddComponent<engine::BoxCollider2D>();
+  box->SetSize({4.0f, 4.0f});
+  box->SetTrigger(true);
+  bound->AddComponent<DestroyArea>();
+  // One shell out of the bound across its top edge, one still crossing it.
+  Fire(Side::Player, 999, 30, {0.0f, 0.0f, 0.0f}, 0.0f);
+  host.RunSeconds(0.3f);
+  EXPECT_TRUE(engine::GameObject::FindGameObjectsWithTag("PlayerBullets").empty()) << "the shell is gone";
+  EXPECT_EQ(engine::GameObject::Find("Hit(Clone)"), nullptr) << "without an impact";
+  Fire(Side::Enemy, 999, 30, {0.0f, 0.0f, 0.0f}, 90.0f);
+  host.RunSeconds(0.05f);
+  EXPECT_EQ(engine::GameObject::FindGameObjectsWithTag("EnemyBullets").size(), 1u) << "a shell inside flies on";
 }
 
 class MineTest : public ArmorTest {

@@ -206,6 +206,24 @@ TEST_F(PlayerTest, ATankDestroyerSwingsItsHullToTheLockAndTheStickEndsTheFollow)
   EXPECT_EQ(host.GetText("EnemyName"), "Nothing...");
 }
 
+TEST_F(PlayerTest, ATankDestroyersDestroyedLockShowsForOneFrameAndIsThenDropped) {
+  Become("StuG3G_v1");
+  host.RunSeconds(0.5f);
+  gmc->PlayerLockingBtn(1);
+  Enemy* locked = player->enemyObj.Get();
+  ASSERT_NE(locked, nullptr);
+  host.StepFrame();
+  EXPECT_EQ(host.GetText("EnemyName"), locked->pData.Abbreviation);
+  engine::Destroy(locked->GetGameObject());
+  host.StepFrame();  // gone at the end of this frame
+  host.StepFrame();
+  EXPECT_EQ(host.GetText("EnemyName"), "Destroyed...");
+  EXPECT_FALSE(player->moveTankDestroyer) << "the display ends the follow";
+  host.StepFrame();
+  EXPECT_EQ(host.GetText("EnemyName"), "Nothing...") << "then the lock is dropped";
+  EXPECT_TRUE(player->notLocking);
+}
+
 TEST_F(PlayerTest, TheGaugeEnablesTheFireButtonWhenFullAndTheLastShellLeavesItEmpty) {
   auto* gauge = engine::GameObject::Find("ShootBarCtrlH_F")->GetComponent<ShootBarCtrl>();
   EXPECT_TRUE(gauge->IsFireButtonInteractable()) << "it begins full";
