@@ -321,12 +321,7 @@ TEST_F(LoopTest, TheFirstStagesRealBattleIsWonAndItsPointsAreCreditedOnce) {
   EXPECT_EQ(host->GetText("ResultText"), TextManager::Get(KEY::RESULT_COMPLETE));
   EXPECT_EQ(host->GetText("VehiclesDestroyedNumText"), std::to_string(InheritData::DefeatCnt));
   const int points = 10000 + 4 * (reward + InheritData::DefeatPoint);
-  host->RunSeconds(DispCampaignResult::OkDelay + 0.1f);
-  Tap("OKButtonObj");
-  host->Click("OKButtonObj");
-  host->RunSeconds(0.5f);
-  ExpectScene(CampaignScene::Name);
-  host->RunSeconds(0.6f);
+  LeaveResultWithTwoTaps();
   EXPECT_EQ(host->GetText("dropdown"), StageOption(2));
   EXPECT_EQ(host->GetPref("PointGermanySv"), points);
   EXPECT_EQ(host->GetPref("ClearStageGermany"), 1);
