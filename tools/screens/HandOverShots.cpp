@@ -33,6 +33,19 @@ const std::vector<std::pair<const char*, int>> kGermany = {
     {"TechnologyLevelGermany", 21}, {"PointGermany", -999}, {"PointGermanySv", 24500},
 };
 
+// Germany's twelfth campaign stage as the battle leaves it: won or lost,
+// with the tanks destroyed and the points they gave.
+std::function<void()> CampaignStage12(bool cleared, int defeats, int points) {
+  return [=] {
+    InheritData::Mode = ModeType::Campaign;
+    InheritData::StageNumber = 12;
+    InheritData::GameClear = cleared;
+    InheritData::ClearReward = 1100;
+    InheritData::DefeatCnt = defeats;
+    InheritData::DefeatPoint = points;
+  };
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -44,36 +57,11 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(outDir);
 
   const std::vector<Shot> shots = {
-      {"S0102Sub_CampaignResult-won.png", "S0102Sub_CampaignResult", kGermany,
-       [] {
-         InheritData::Mode = ModeType::Campaign;
-         InheritData::StageNumber = 12;
-         InheritData::GameClear = true;
-         InheritData::ClearReward = 1100;
-         InheritData::DefeatCnt = 5;
-         InheritData::DefeatPoint = 1250;
-       },
-       4.0f},
-      {"S0102Sub_CampaignResult-loading.png", "S0102Sub_CampaignResult", kGermany,
-       [] {
-         InheritData::Mode = ModeType::Campaign;
-         InheritData::StageNumber = 12;
-         InheritData::GameClear = false;
-         InheritData::ClearReward = 1100;
-         InheritData::DefeatCnt = 2;
-         InheritData::DefeatPoint = 250;
-       },
+      {"S0102Sub_CampaignResult-won.png", "S0102Sub_CampaignResult", kGermany, CampaignStage12(true, 5, 1250), 4.0f},
+      // The same lost battle while the result still loads, and once it is shown.
+      {"S0102Sub_CampaignResult-loading.png", "S0102Sub_CampaignResult", kGermany, CampaignStage12(false, 2, 250),
        1.0f},
-      {"S0102Sub_CampaignResult-failed.png", "S0102Sub_CampaignResult", kGermany,
-       [] {
-         InheritData::Mode = ModeType::Campaign;
-         InheritData::StageNumber = 12;
-         InheritData::GameClear = false;
-         InheritData::ClearReward = 1100;
-         InheritData::DefeatCnt = 2;
-         InheritData::DefeatPoint = 250;
-       },
-       4.0f},
+      {"S0102Sub_CampaignResult-failed.png", "S0102Sub_CampaignResult", kGermany, CampaignStage12(false, 2, 250), 4.0f},
       {"S0102Sub_CampaignResult-battlefield.png", "S0102Sub_CampaignResult", kGermany,
        [] {
          InheritData::Mode = ModeType::Battlefield;
