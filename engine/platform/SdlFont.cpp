@@ -77,8 +77,6 @@ struct Fonts {
   std::vector<std::unique_ptr<Face>> faces;
   // The face tried first (PreferFaceFor); 0 is the main face.
   std::size_t preferred = 0;
-  // The sample it was chosen for, until the faces are opened.
-  std::string preferredFor;
   struct Cached {
     TexturePtr texture;
     std::uint64_t lastUse = 0;
@@ -143,25 +141,6 @@ Fonts& Ready() {
     f.faces.push_back(std::move(face));
   if (f.faces.empty()) Log::Write("Font: no font file found; text will not be drawn");
   return f;
-}
-
-bool Covers(TTF_Font* font, const std::vector<std::uint32_t>& cps);
-std::vector<std::uint32_t> DrawnCodePoints(std::string_view utf8);
-
-// The face the game's texts are tried with first: 0 (the main face) unless
-// the preferred sample needs another.
-std::size_t PreferredFace(Fonts& f) {
-  if (f.preferredFor.empty()) return f.preferred;
-  const std::vector<std::uint32_t> cps = DrawnCodePoints(f.preferredFor);
-  f.preferredFor.clear();
-  f.preferred = 0;
-  if (!f.faces.empty() && !Covers(f.faces[0]->font, cps))
-    for (std::size_t i = 1; i < f.faces.size(); ++i)
-      if (Covers(f.faces[i]->font, cps)) {
-        f.preferred = i;
-        break;
-      }
-  return f.preferred;
 }
 
 // Decodes UTF-8 into code points; a byte that starts no valid sequence becomes '?'.
@@ -234,7 +213,7 @@ std::vector<std::uint32_t> DrawnCodePoints(std::string_view utf8) {
 // all, else the first face that has them all, else the preferred face.
 // Whether a face has a glyph does not depend on its size.
 std::size_t ChooseFace(Fonts& f, const std::vector<std::uint32_t>& cps) {
-  const std::size_t first = PreferredFace(f);
+  const std::size_t first = f.preferred;
   if (Covers(f.faces[first]->font, cps)) return first;
   for (std::size_t i = 0; i < f.faces.size(); ++i)
     if (i != first && Covers(f.faces[i]->font, cps)) return i;
@@ -293,7 +272,7 @@ float Font::LineWidth(std::string_view utf8, int size) {
 float Font::LineHeight(int size) {
   size = std::clamp(size, kMinSize, kMaxSize);
   Fonts& f = Ready();
-  TTF_Font* font = f.faces.empty() ? nullptr : f.faces[PreferredFace(f)]->At(size);
+  TTF_Font* font = f.faces.empty() ? nullptr : f.faces[f.preferred]->At(size);
   return font ? static_cast<float>(TTF_FontLineSkip(font)) : static_cast<float>(size);
 }
 
@@ -369,9 +348,16 @@ Font::HanForm Font::GetHanForm() { return State().hanForm; }
 
 void Font::PreferFaceFor(std::string_view sample) {
   Fonts& f = Ready();
-  const std::size_t before = PreferredFace(f);
-  f.preferredFor = sample.empty() ? std::string(" ") : std::string(sample);
-  if (PreferredFace(f) != before) Font::ClearCache();
+  const std::vector<std::uint32_t> cps = DrawnCodePoints(sample);
+  std::size_t chosen = 0;  // the main face also when no face has them all
+  for (std::size_t i = 0; i < f.faces.size(); ++i)
+    if (Covers(f.faces[i]->font, cps)) {
+      chosen = i;
+      break;
+    }
+  if (chosen == f.preferred) return;
+  f.preferred = chosen;
+  Font::ClearCache();
 }
 
 void Font::ClearCache() {
