@@ -12,17 +12,10 @@
 
 #include <cmath>
 
-#include "battle/control/GameMngCtrl.h"
-#include "battle/hud/FireBtn.h"
-#include "battle/hud/ShootBarCtrl.h"
 #include "battle/units/Enemy.h"
-#include "battle/units/Player.h"
-#include "engine/base/Mathf.h"
 #include "engine/base/Time.h"
-#include "engine/input/Input.h"
-#include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
-#include "engine/scene/Transform.h"
+#include "tools/battleshots/PlayerHands.h"
 
 namespace battleaudit {
 
@@ -36,8 +29,7 @@ class AuditPlayer : public engine::Component {
 
   void Update() override {
     const float now = engine::Time::time();
-    engine::GameObject* manager = engine::GameObject::Find("GameManager");
-    GameMngCtrl* gmc = manager != nullptr ? manager->GetComponent<GameMngCtrl>() : nullptr;
+    GameMngCtrl* gmc = battleshots::FindGameMngCtrl();
     Player* player = gmc != nullptr ? gmc->p1.Get() : nullptr;
     if (player == nullptr || !gmc->PlayerAlive) {
       Drive(0.0f, 0.0f);
@@ -51,8 +43,7 @@ class AuditPlayer : public engine::Component {
     }
     exitBest = -1000.0f;
     WatchTheFight(now);
-    engine::GameObject* handlers = engine::GameObject::Find("FireBtnCtrl");
-    FireBtn* buttons = handlers != nullptr ? handlers->GetComponent<FireBtn>() : nullptr;
+    FireBtn* buttons = battleshots::FindFireBtn();
     if (buttons == nullptr) return;
     Enemy* target = player->enemyObj.Get();
     if (target == nullptr) {
@@ -80,20 +71,11 @@ class AuditPlayer : public engine::Component {
       flankSide = -flankSide;
       flankUntil = now + 2.0f;
     }
-    engine::GameObject* turret = player->turret.Get();
-    if (turret == nullptr) return;
-    const float aim = Tank::HeadingTo(turret->GetTransform()->GetPosition(), aimAt);
-    const bool onTarget = std::fabs(engine::Mathf::DeltaAngle(turret->GetTransform()->GetRotation(), aim)) < 2.0f;
-    engine::GameObject* bar = engine::GameObject::Find("ShootBarCtrlH_F");
-    ShootBarCtrl* gauge = bar != nullptr ? bar->GetComponent<ShootBarCtrl>() : nullptr;
-    if (onTarget && gauge != nullptr && gauge->IsFireButtonInteractable()) buttons->PushGunFireBtn();
+    battleshots::FireWhenOnTarget(*player, aimAt, *buttons);
   }
 
  private:
-  static void Drive(float forward, float turn) {
-    engine::Input::SetAxis("L_Stick_V", forward);
-    engine::Input::SetAxis("L_Stick_H", turn);
-  }
+  static void Drive(float forward, float turn) { battleshots::Drive(forward, turn); }
   // Turns towards a heading (degrees, 0 up the map, counter-clockwise) and
   // drives with `forward`; a positive stick turns clockwise.
   static void Steer(float heading, float wanted, float forward) {

@@ -6,16 +6,9 @@
 
 #include <cmath>
 
-#include "battle/control/GameMngCtrl.h"
-#include "battle/hud/FireBtn.h"
-#include "battle/hud/ShootBarCtrl.h"
 #include "battle/units/Enemy.h"
-#include "battle/units/Player.h"
-#include "engine/base/Mathf.h"
 #include "engine/base/Time.h"
-#include "engine/input/Input.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Transform.h"
+#include "tools/battleshots/PlayerHands.h"
 
 namespace battleshots {
 
@@ -27,12 +20,10 @@ class ScriptedPlayer : public engine::Component {
  protected:
   std::string KindName() const override { return "ScriptedPlayer"; }
   void Update() override {
-    engine::GameObject* manager = engine::GameObject::Find("GameManager");
-    GameMngCtrl* gmc = manager != nullptr ? manager->GetComponent<GameMngCtrl>() : nullptr;
+    GameMngCtrl* gmc = FindGameMngCtrl();
     Player* player = gmc != nullptr ? gmc->p1.Get() : nullptr;
     if (player == nullptr || !gmc->PlayerAlive) {
-      engine::Input::SetAxis("L_Stick_V", 0.0f);
-      engine::Input::SetAxis("L_Stick_H", 0.0f);
+      Drive(0.0f, 0.0f);
       return;
     }
     const float heading = player->GetTransform()->GetRotation();
@@ -40,30 +31,21 @@ class ScriptedPlayer : public engine::Component {
                         : heading >= 180.0f && heading < 357.0f ? -0.5f
                                                                 : 0.0f;
     if (gmc->GameStop) {
-      engine::Input::SetAxis("L_Stick_V", 1.0f);
-      engine::Input::SetAxis("L_Stick_H", level);
+      Drive(1.0f, level);
       return;
     }
     // Forward for a second out of every four, keeping the heading up the map.
     const bool rolling = advances && std::fmod(engine::Time::time(), 4.0f) < 1.0f &&
                          player->GetTransform()->GetPosition().y - (gmc->SubStage - 1) * 10.0f < -1.5f;
-    engine::Input::SetAxis("L_Stick_V", rolling ? 1.0f : 0.0f);
-    engine::Input::SetAxis("L_Stick_H", rolling ? level : 0.0f);
-    engine::GameObject* handlers = engine::GameObject::Find("FireBtnCtrl");
-    FireBtn* buttons = handlers != nullptr ? handlers->GetComponent<FireBtn>() : nullptr;
+    Drive(rolling ? 1.0f : 0.0f, rolling ? level : 0.0f);
+    FireBtn* buttons = FindFireBtn();
     if (buttons == nullptr) return;
     Enemy* target = player->enemyObj.Get();
     if (target == nullptr) {
       buttons->PushLockingBtn1();
       return;
     }
-    engine::GameObject* turret = player->turret.Get();
-    if (turret == nullptr) return;
-    const float aim = Tank::HeadingTo(turret->GetTransform()->GetPosition(), target->GetTransform()->GetPosition());
-    const bool onTarget = std::fabs(engine::Mathf::DeltaAngle(turret->GetTransform()->GetRotation(), aim)) < 2.0f;
-    engine::GameObject* bar = engine::GameObject::Find("ShootBarCtrlH_F");
-    ShootBarCtrl* gauge = bar != nullptr ? bar->GetComponent<ShootBarCtrl>() : nullptr;
-    if (onTarget && gauge != nullptr && gauge->IsFireButtonInteractable()) buttons->PushGunFireBtn();
+    FireWhenOnTarget(*player, target->GetTransform()->GetPosition(), *buttons);
   }
 };
 
