@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/render/SpriteSheet.h"
 #include "tools/art/KeptPicture.h"
 #include "tools/art/PngWriter.h"
 #include "tools/art/SheetPacker.h"
@@ -14,8 +15,8 @@ namespace art {
 
 namespace {
 
-// The engine reads at most this many pages of a sheet.
-constexpr int kMaxPages = 16;
+// The pages are named and counted as the engine reads them.
+constexpr int kMaxPages = engine::SpriteSheet::kMaxPages;
 
 std::string JsonEscape(const std::string& s) {
   std::string o;
@@ -35,9 +36,7 @@ std::string Num(float v) {
   return s;
 }
 
-std::string PagePath(const std::string& path, int page) {
-  return path + (page == 0 ? "" : "-" + std::to_string(page + 1)) + ".png";
-}
+std::string PagePath(const std::string& path, int page) { return engine::SpriteSheet::PagePath(path, page) + ".png"; }
 
 }  // namespace
 
