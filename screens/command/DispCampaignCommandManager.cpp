@@ -14,6 +14,7 @@
 #include "engine/scene/Transform.h"
 #include "screens/common/CommandLayout.h"
 #include "screens/common/PanzerPictures.h"
+#include "screens/common/PanzerSheetText.h"
 #include "screens/common/ScreenLayout.h"
 
 namespace {
@@ -121,10 +122,7 @@ void DispCampaignCommandManager::DspSelectButton() {
       continue;
     }
     const UserPanzerCustomData& owned = UserStaticData::GetUserPanzerCustomData(v);
-    if (engine::Image* img = iPanzer[i].Get()) {
-      const bool found = PanzerPictures::Show(img, spritesSide, PanzerPictures::SideName(row->PanzerNumber));
-      img->color = found ? engine::Color::White() : engine::Color::Clear();
-    }
+    PanzerSheetText::ShowPicture(iPanzer[i].Get(), spritesSide, PanzerPictures::SideName(row->PanzerNumber));
     if (engine::Text* name = tName[i].Get()) name->text = row->Abbreviation;
     engine::Text* spec = tSpec[i].Get();
     if (spec != nullptr) spec->text = PanzerDataManager::GetPanzerSpacEditString(owned);

@@ -14,6 +14,7 @@
 #include "engine/scene/Transform.h"
 #include "screens/common/CommandLayout.h"
 #include "screens/common/PanzerPictures.h"
+#include "screens/common/PanzerSheetText.h"
 #include "screens/common/ScreenLayout.h"
 #include "screens/common/TankCard.h"
 
@@ -29,12 +30,6 @@ void Log(const std::string& line) { engine::Log::Write("DispCampaignCommandManag
 template <class T>
 void Show(const engine::Handle<T>& part, bool on) {
   if (T* p = part.Get()) p->SetEnabled(on);
-}
-
-// Shows a sprite of the list on img, white; clear when there is none.
-void ShowPicture(engine::Image* img, const std::vector<engine::SpritePtr>& sprites, const std::string& name) {
-  if (img == nullptr) return;
-  img->color = PanzerPictures::Show(img, sprites, name) ? engine::Color::White() : engine::Color::Clear();
 }
 
 bool IsOwnedIndex(int v) { return v >= 0 && v < UserStaticData::GetUserPanzerCount(); }
@@ -105,8 +100,8 @@ void DispCampaignCommandManagerBf::Start() {
 
 void DispCampaignCommandManagerBf::SetCountryImageBf(engine::Image* img, int StageNumber, int ctype) {
   if (img == nullptr) return;
-  ShowPicture(img, engine::SpriteSheet::LoadAll(PanzerPictures::FlagSheet),
-              PanzerPictures::BattlefieldFlagName(static_cast<CountryType>(ctype), StageNumber));
+  PanzerSheetText::ShowPicture(img, engine::SpriteSheet::LoadAll(PanzerPictures::FlagSheet),
+                               PanzerPictures::BattlefieldFlagName(static_cast<CountryType>(ctype), StageNumber));
 }
 
 int DispCampaignCommandManagerBf::FriendNumber(int slot) const {
@@ -126,7 +121,7 @@ void DispCampaignCommandManagerBf::DspFriendData() {
     if (engine::Button* button = buttons[j].Get()) {
       if (auto* card = button->GetGameObject()->GetComponent<engine::Image>()) card->SetEnabled(!empty);
     }
-    if (!empty) ShowPicture(images[j].Get(), spritesFriend, PanzerPictures::SideName(number, subStr));
+    if (!empty) PanzerSheetText::ShowPicture(images[j].Get(), spritesFriend, PanzerPictures::SideName(number, subStr));
   }
 }
 
@@ -170,8 +165,8 @@ void DispCampaignCommandManagerBf::SetFriendData(int pzNum) {
                 FriendDetailPlusRearArmorText.Get(),  FriendDetailPlusFwSpeedText.Get(),
                 FriendDetailPlusBkSpeedText.Get(),    FriendDetailPlusPivotTurnSpdText.Get()};
   TankCard::Fill(texts, *row);
-  ShowPicture(FriendDetailSideImage.Get(), spritesFriend, PanzerPictures::SideName(pzNum, subStr));
-  ShowPicture(FriendDetailTopImage.Get(), spritesFriendTop, PanzerPictures::TopName(pzNum, subStr));
+  PanzerSheetText::ShowPicture(FriendDetailSideImage.Get(), spritesFriend, PanzerPictures::SideName(pzNum, subStr));
+  PanzerSheetText::ShowPicture(FriendDetailTopImage.Get(), spritesFriendTop, PanzerPictures::TopName(pzNum, subStr));
   if (PanzerDetail) PanzerDetail->SetActive(true);
 }
 
@@ -225,7 +220,7 @@ void DispCampaignCommandManagerBf::DspSelectButton() {
     Show(NoneText1, true);
   } else {
     const UserPanzerCustomData& owned = UserStaticData::GetUserPanzerCustomData(cmdPanzer);
-    ShowPicture(PanzerImage1.Get(), spritesSide, PanzerPictures::SideName(row->PanzerNumber));
+    PanzerSheetText::ShowPicture(PanzerImage1.Get(), spritesSide, PanzerPictures::SideName(row->PanzerNumber));
     if (NameText1) NameText1->text = row->Abbreviation;
     if (SpecText1) SpecText1->text = PanzerDataManager::GetPanzerSpacEditString(owned);
     Show(PanzerImage1, true);

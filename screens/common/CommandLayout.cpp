@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 #include "screens/common/PanzerPictures.h"
+#include "screens/common/PanzerSheetText.h"
 
 namespace {
 
@@ -179,10 +180,8 @@ void CommandLayout::FillPicker(const std::vector<engine::SpritePtr>& sides, cons
       }
       if (auto* spec = ChildPart<engine::Text>(row, "TextSpec"))
         spec->text = PanzerDataManager::GetPanzerSpacEditString(tank);
-      if (auto* image = ChildPart<engine::Image>(row, "Image")) {
-        const bool found = PanzerPictures::Show(image, sides, PanzerPictures::SideName(tank.PanzerNumber));
-        image->color = found ? engine::Color::White() : engine::Color::Clear();
-      }
+      PanzerSheetText::ShowPicture(ChildPart<engine::Image>(row, "Image"), sides,
+                                   PanzerPictures::SideName(tank.PanzerNumber));
       if (check != nullptr && checked) check->SetEnabled(checked(r - 1));
       if (auto* button = row->GetComponent<engine::Button>()) button->SetEnabled(true);
     } catch (const std::exception& e) {

@@ -157,11 +157,13 @@ void PanzerSheetText::ShowPictures(const ScreenLayout::TankDetailPanel& panel,
   ShowPicture(panel.top.Get(), tops, PanzerPictures::TopName(number));
 }
 
-void PanzerSheetText::ShowPicture(engine::Image* image, const std::vector<engine::SpritePtr>& sprites,
+bool PanzerSheetText::ShowPicture(engine::Image* image, const std::vector<engine::SpritePtr>& sprites,
                                   const std::string& name) {
-  if (image == nullptr) return;
+  if (image == nullptr) return false;
   // Clear without a picture: a white box would stand where the tank is missing.
-  image->color = PanzerPictures::Show(image, sprites, name) ? engine::Color::White() : engine::Color::Clear();
+  const bool found = PanzerPictures::Show(image, sprites, name);
+  image->color = found ? engine::Color::White() : engine::Color::Clear();
+  return found;
 }
 
 void PanzerSheetText::Set(engine::Text* text, const std::string& value) {

@@ -67,8 +67,9 @@ class PanzerSheetText {
   // leaves its image without a sprite).
   static void ShowPictures(const ScreenLayout::TankDetailPanel& panel, const std::vector<engine::SpritePtr>& sides,
                            const std::vector<engine::SpritePtr>& tops, int number);
-  // Sets a picture to the named sprite, white, or leaves it clear without one.
-  static void ShowPicture(engine::Image* image, const std::vector<engine::SpritePtr>& sprites, const std::string& name);
+  // Sets a picture to the named sprite, white, or leaves it clear without
+  // one. Returns whether the sprite was found.
+  static bool ShowPicture(engine::Image* image, const std::vector<engine::SpritePtr>& sprites, const std::string& name);
   // The same for a text on a dark panel: a dark colour (the blue of pending
   // steps and sale prices) stands on a small cream plate behind the text
   // (a sibling named after the text with "Chip"), so that it reads there;
