@@ -265,11 +265,7 @@ void DispCampaignCommandManagerBf::GoButton() {
     LoadScenes(InheritData::Stage, BattleRate);
     return;
   }
-  const engine::Handle<engine::Text> lines[] = {TopicMessage1, TopicMessage2, TopicMessage3, TopicMessage4};
-  const KEY tips[] = {KEY::TU_MENU_MSG101, KEY::TU_MENU_MSG102, KEY::TU_MENU_MSG103, KEY::TU_MENU_MSG104};
-  for (int i = 0; i < 4; ++i) {
-    if (engine::Text* t = lines[i].Get()) t->text = TextManager::Get(tips[i]);
-  }
+  CommandLayout::ShowTips({TopicMessage1, TopicMessage2, TopicMessage3, TopicMessage4});
   if (TopicToggleLabel) TopicToggleLabel->text = TextManager::Get(KEY::TOGGLE_DONOTSHOWAGAIN);
   if (TopicDialog) TopicDialog->SetActive(true);
 }
@@ -287,11 +283,7 @@ void DispCampaignCommandManagerBf::GoButton2() {
 
 void DispCampaignCommandManagerBf::QuestionButton() {
   PlaySe(SeClick);
-  const engine::Handle<engine::Text> lines[] = {QuestionMessage1, QuestionMessage2, QuestionMessage3, QuestionMessage4};
-  const KEY tips[] = {KEY::TU_MENU_MSG101, KEY::TU_MENU_MSG102, KEY::TU_MENU_MSG103, KEY::TU_MENU_MSG104};
-  for (int i = 0; i < 4; ++i) {
-    if (engine::Text* t = lines[i].Get()) t->text = TextManager::Get(tips[i]);
-  }
+  CommandLayout::ShowTips({QuestionMessage1, QuestionMessage2, QuestionMessage3, QuestionMessage4});
   if (QuestionDialog) QuestionDialog->SetActive(true);
 }
 

@@ -1,6 +1,7 @@
 #include "screens/common/CommandLayout.h"
 
 #include <exception>
+#include <utility>
 
 #include "core/TextManager.h"
 #include "core/UserStaticData.h"
@@ -28,6 +29,10 @@ constexpr float kTextLeft = kPad + kNumberWidth + kPictureWidth + kPad;
 constexpr int kNumberFont = 44;
 constexpr int kNameFont = 36;
 constexpr int kSpecFont = 30;
+// The tips before a battle, line by line.
+const TextManager::KEY kTipKeys[TipsDialog::LineCount] = {
+    TextManager::KEY::TU_MENU_MSG101, TextManager::KEY::TU_MENU_MSG102, TextManager::KEY::TU_MENU_MSG103,
+    TextManager::KEY::TU_MENU_MSG104};
 // The number of the commander's slot stands out in dark gold.
 const engine::Color kCommanderNumber{0.55f, 0.38f, 0.0f, 1.0f};
 
@@ -189,4 +194,37 @@ void CommandLayout::FillPicker(const std::vector<engine::SpritePtr>& sides, cons
     }
   }
   if (count != nullptr) count->text = std::to_string(owned) + " / " + std::to_string(UserStaticData::MaxOwnedPanzers);
+}
+
+engine::Text* CommandLayout::CreateTitle(engine::GameObject* canvas, float width) {
+  engine::Text* title =
+      S::CreateLabel(canvas, "TitleMessageText", S::FromTopLeft(S::Margin, TitleTop, width, S::ButtonHeight), "",
+                     S::BodyFont, engine::TextAnchor::MiddleLeft);
+  title->resizeTextForBestFit = true;
+  title->resizeTextMaxSize = S::BodyFont;
+  title->resizeTextMinSize = S::SmallFont;
+  return title;
+}
+
+CommandLayout::Commit CommandLayout::CreateCommit(engine::GameObject* canvas, std::function<void()> onClick) {
+  constexpr float kCommitWidth = 380.0f;
+  engine::Button* button = S::CreateCardButton(
+      canvas, "CommitButton", UiRect::AnchoredAt({1, 0}, {-S::Margin, S::BottomRowY}, {kCommitWidth, S::ButtonHeight}),
+      std::move(onClick));
+  engine::Text* text = UiFactory::CreateText(button->GetGameObject(), "CommitButtonText", UiRect::Fill(10), "",
+                                             S::LargeButtonFont, engine::TextAnchor::MiddleCenter, CommitUsable);
+  text->resizeTextForBestFit = true;
+  text->resizeTextMaxSize = S::LargeButtonFont;
+  text->resizeTextMinSize = S::SmallFont;
+  return {button, text};
+}
+
+void CommandLayout::TipTexts(std::string (&lines)[TipsDialog::LineCount]) {
+  for (int i = 0; i < TipsDialog::LineCount; ++i) lines[i] = TextManager::Get(kTipKeys[i]);
+}
+
+void CommandLayout::ShowTips(const engine::Handle<engine::Text> (&lines)[TipsDialog::LineCount]) {
+  for (int i = 0; i < TipsDialog::LineCount; ++i) {
+    if (engine::Text* t = lines[i].Get()) t->text = TextManager::Get(kTipKeys[i]);
+  }
 }
