@@ -7,14 +7,12 @@
 #include "core/MainSoundScript.h"
 #include "core/TextManager.h"
 #include "core/UserStaticData.h"
-#include "data/PanzerDataManager.h"
 #include "data/StageDataManager.h"
 #include "engine/base/Log.h"
 #include "engine/render/SpriteSheet.h"
 #include "engine/scene/Transform.h"
 #include "screens/common/CommandLayout.h"
 #include "screens/common/PanzerPictures.h"
-#include "screens/common/PanzerSheetText.h"
 #include "screens/common/ScreenLayout.h"
 
 namespace {
@@ -103,48 +101,15 @@ void DispCampaignCommandManager::Start() {
 
 void DispCampaignCommandManager::DspSelectButton() {
   limitError = false;
-  const bool limited = InheritData::CalledScene == CampaignScene && stageData;
+  // The weight limit holds only for the stage about to be fought.
+  const StageData::LimitCode limit =
+      InheritData::CalledScene == CampaignScene && stageData ? stageData->Limit : StageData::LIMIT_NOTHING;
   for (int i = 0; i < Slots; ++i) {
-    const int v = cmdListWk[static_cast<std::size_t>(i)];
-    PanzerDataManager::Row row;
-    if (v != kEmpty && IsOwnedIndex(v)) {
-      try {
-        row = PanzerDataManager::GetPanzerData(UserStaticData::GetUserPanzerCustomData(v).PanzerNumber);
-      } catch (const std::exception& e) {
-        Log(std::string("slot ") + std::to_string(i + 1) + ": " + e.what());
-      }
-    }
-    if (!row) {
-      Show(iPanzer[i], false);
-      Show(tName[i], false);
-      Show(tSpec[i], false);
-      Show(tNone[i], true);
-      continue;
-    }
-    const UserPanzerCustomData& owned = UserStaticData::GetUserPanzerCustomData(v);
-    PanzerSheetText::ShowPicture(iPanzer[i].Get(), spritesSide, PanzerPictures::SideName(row->PanzerNumber));
-    if (engine::Text* name = tName[i].Get()) name->text = row->Abbreviation;
-    engine::Text* spec = tSpec[i].Get();
-    if (spec != nullptr) spec->text = PanzerDataManager::GetPanzerSpacEditString(owned);
-    Show(iPanzer[i], true);
-    Show(tName[i], true);
-    Show(tSpec[i], true);
-    Show(tNone[i], false);
-    if (!limited) continue;
-    const StageData::LimitCode limit = stageData->Limit;
-    if (!CommandLayout::HasWeightLimit(limit)) continue;
-    engine::Image* card = panzerButton[i] ? panzerButton[i]->GetGameObject()->GetComponent<engine::Image>() : nullptr;
-    if (CommandLayout::IsOverweight(limit, row->Weight)) {
-      if (card != nullptr) card->color = CommandLayout::OverLimit;
-      if (spec != nullptr) {
-        spec->text = TextManager::Get(KEY::LABEL_OVERWEIGHT);
-        spec->color = CommandLayout::SpecOver;
-      }
+    const CommandLayout::Slot slot{panzerButton[i], iPanzer[i], tName[i], tSpec[i], tNone[i]};
+    const std::string logPrefix = "DispCampaignCommandManager: slot " + std::to_string(i + 1) + ": ";
+    if (CommandLayout::ShowSlot(slot, cmdListWk[static_cast<std::size_t>(i)], spritesSide, limit, logPrefix) ==
+        CommandLayout::SlotShown::OverLimit)
       limitError = true;
-    } else {
-      if (card != nullptr) card->color = CommandLayout::WithinLimit;
-      if (spec != nullptr) spec->color = CommandLayout::SpecWithin;
-    }
   }
   SetCommitUsable(!limitError);
 }

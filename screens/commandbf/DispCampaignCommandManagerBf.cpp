@@ -203,46 +203,12 @@ void DispCampaignCommandManagerBf::MenuExitButton() {
 }
 
 void DispCampaignCommandManagerBf::DspSelectButton() {
-  limitError = false;
-  PanzerDataManager::Row row;
-  if (cmdPanzer != kEmpty && IsOwnedIndex(cmdPanzer)) {
-    try {
-      row = PanzerDataManager::GetPanzerData(UserStaticData::GetUserPanzerCustomData(cmdPanzer).PanzerNumber);
-    } catch (const std::exception& e) {
-      Log(std::string("chosen tank: ") + e.what());
-    }
-  }
-  if (!row) {
-    cmdPanzer = kEmpty;
-    Show(PanzerImage1, false);
-    Show(NameText1, false);
-    Show(SpecText1, false);
-    Show(NoneText1, true);
-  } else {
-    const UserPanzerCustomData& owned = UserStaticData::GetUserPanzerCustomData(cmdPanzer);
-    PanzerSheetText::ShowPicture(PanzerImage1.Get(), spritesSide, PanzerPictures::SideName(row->PanzerNumber));
-    if (NameText1) NameText1->text = row->Abbreviation;
-    if (SpecText1) SpecText1->text = PanzerDataManager::GetPanzerSpacEditString(owned);
-    Show(PanzerImage1, true);
-    Show(NameText1, true);
-    Show(SpecText1, true);
-    Show(NoneText1, false);
-    const StageData::LimitCode limit = stageData ? stageData->Limit : StageData::LIMIT_NOTHING;
-    if (CommandLayout::HasWeightLimit(limit)) {
-      engine::Image* card = Panzer1Button ? Panzer1Button->GetGameObject()->GetComponent<engine::Image>() : nullptr;
-      if (CommandLayout::IsOverweight(limit, row->Weight)) {
-        if (card != nullptr) card->color = CommandLayout::OverLimit;
-        if (SpecText1) {
-          SpecText1->text = TextManager::Get(KEY::LABEL_OVERWEIGHT);
-          SpecText1->color = CommandLayout::SpecOver;
-        }
-        limitError = true;
-      } else {
-        if (card != nullptr) card->color = CommandLayout::WithinLimit;
-        if (SpecText1) SpecText1->color = CommandLayout::SpecWithin;
-      }
-    }
-  }
+  const CommandLayout::Slot slot{Panzer1Button, PanzerImage1, NameText1, SpecText1, NoneText1};
+  const StageData::LimitCode limit = stageData ? stageData->Limit : StageData::LIMIT_NOTHING;
+  const CommandLayout::SlotShown shown =
+      CommandLayout::ShowSlot(slot, cmdPanzer, spritesSide, limit, "DispCampaignCommandManagerBf: chosen tank: ");
+  if (shown == CommandLayout::SlotShown::Empty) cmdPanzer = kEmpty;
+  limitError = shown == CommandLayout::SlotShown::OverLimit;
   if (CommitButton) CommitButton->interactable = !limitError;
   if (CommitButtonText)
     CommitButtonText->color = limitError ? CommandLayout::CommitDisabled : CommandLayout::CommitUsable;

@@ -228,3 +228,37 @@ void CommandLayout::ShowTips(const engine::Handle<engine::Text> (&lines)[TipsDia
     if (engine::Text* t = lines[i].Get()) t->text = TextManager::Get(kTipKeys[i]);
   }
 }
+
+CommandLayout::SlotShown CommandLayout::ShowSlot(const Slot& slot, int owned,
+                                                 const std::vector<engine::SpritePtr>& sides,
+                                                 StageData::LimitCode limit, const std::string& logPrefix) {
+  PanzerDataManager::Row row;
+  if (owned >= 0 && owned < UserStaticData::GetUserPanzerCount()) {
+    try {
+      row = PanzerDataManager::GetPanzerData(UserStaticData::GetUserPanzerCustomData(owned).PanzerNumber);
+    } catch (const std::exception& e) {
+      engine::Log::Write(logPrefix + e.what());
+    }
+  }
+  const bool filled = row != nullptr;
+  if (engine::Image* image = slot.image.Get()) image->SetEnabled(filled);
+  if (engine::Text* name = slot.name.Get()) name->SetEnabled(filled);
+  engine::Text* spec = slot.spec.Get();
+  if (spec != nullptr) spec->SetEnabled(filled);
+  if (engine::Text* none = slot.none.Get()) none->SetEnabled(!filled);
+  if (!filled) return SlotShown::Empty;
+
+  PanzerSheetText::ShowPicture(slot.image.Get(), sides, PanzerPictures::SideName(row->PanzerNumber));
+  if (engine::Text* name = slot.name.Get()) name->text = row->Abbreviation;
+  if (spec != nullptr)
+    spec->text = PanzerDataManager::GetPanzerSpacEditString(UserStaticData::GetUserPanzerCustomData(owned));
+  if (!HasWeightLimit(limit)) return SlotShown::WithinLimit;
+  engine::Image* card = slot.button ? slot.button->GetGameObject()->GetComponent<engine::Image>() : nullptr;
+  const bool over = IsOverweight(limit, row->Weight);
+  if (card != nullptr) card->color = over ? OverLimit : WithinLimit;
+  if (spec != nullptr) {
+    if (over) spec->text = TextManager::Get(TextManager::KEY::LABEL_OVERWEIGHT);
+    spec->color = over ? SpecOver : SpecWithin;
+  }
+  return over ? SlotShown::OverLimit : SlotShown::WithinLimit;
+}

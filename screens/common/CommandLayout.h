@@ -75,6 +75,15 @@ class CommandLayout {
   // player's own tank.
   static Slot CreateSlot(engine::GameObject* canvas, int n, float top, bool commander, std::function<void()> onClick);
 
+  enum class SlotShown { Empty, WithinLimit, OverLimit };
+  // Shows owned-list index `owned` in a slot: the tank's side view from
+  // `sides`, its short name and spec line, or the empty label when the
+  // index names no owned tank with a catalogue row (a missing row is logged
+  // after `logPrefix`). Under a weight limit the card and the spec line
+  // tell whether the tank is over it; without one they keep their colours.
+  static SlotShown ShowSlot(const Slot& slot, int owned, const std::vector<engine::SpritePtr>& sides,
+                            StageData::LimitCode limit, const std::string& logPrefix);
+
   struct Picker {
     engine::Handle<engine::Image> panel;  // "PanelSelectPanzer"
     engine::Handle<engine::Text> count;   // "TroopsetUnitNumText"
