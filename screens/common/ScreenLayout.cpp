@@ -457,10 +457,7 @@ engine::Button* ScreenLayout::AddFooterButton(const TankDetailPanel& panel, cons
   const float x = -static_cast<float>(slot) * (BackButtonWidth + kFooterGap);
   engine::Button* button = CreateButton(
       footer, name, UiRect::AnchoredAt({1, 0.5f}, {x, 0}, {BackButtonWidth, ButtonHeight}), std::move(onClick), label);
-  if (red) {
-    if (engine::SpritePtr sprite = SkinSprite("ButtonRed"))
-      button->GetGameObject()->GetComponent<engine::Image>()->sprite = sprite;
-  }
+  if (red) DressAsMain(button);
   return button;
 }
 

@@ -170,9 +170,7 @@ void BuildPanel(GameObject* canvas, E* screen) {
       footer, "EvolveButton",
       UiRect::AnchoredAt({1, 0.5f}, {0, 0}, {ScreenLayout::BackButtonWidth + 60, ScreenLayout::ButtonHeight}),
       ScreenLayout::Call(screen, &E::EvolveButton), TextManager::Get(KEY::BUTTON_EVOLVE));
-  if (engine::SpritePtr red = ScreenLayout::SkinSprite("ButtonRed")) {
-    evolve->GetGameObject()->GetComponent<engine::Image>()->sprite = red;
-  }
+  ScreenLayout::DressAsMain(evolve);
   cover->GetGameObject()->SetActive(false);
 }
 

@@ -235,9 +235,7 @@ void BuildPanel(GameObject* canvas, S* screen) {
       footer, "ButtonReinforce",
       UiRect::AnchoredAt({1, 0.5f}, {0, 0}, {ScreenLayout::BackButtonWidth + 60, ScreenLayout::ButtonHeight}),
       ScreenLayout::Call(screen, &S::StrengthenButton), TextManager::Get(KEY::BUTTON_REINFORCE));
-  if (engine::SpritePtr red = ScreenLayout::SkinSprite("ButtonRed")) {
-    screen->ButtonReinforce->GetGameObject()->GetComponent<engine::Image>()->sprite = red;
-  }
+  ScreenLayout::DressAsMain(screen->ButtonReinforce.Get());
   cover->GetGameObject()->SetActive(false);
 }
 
