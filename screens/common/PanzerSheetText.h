@@ -44,6 +44,9 @@ class PanzerSheetText {
   enum class Group { HP, AT, DF, SP };
   // The counter that stands for a group: its bought steps.
   static int StandingSteps(const UserPanzerCustomData& tank, Group group);
+  // The tank's own counter of a row of the panel (each row its own
+  // counter: the damage bonus follows DamageAdd, not the group's).
+  static int OwnCounter(const UserPanzerCustomData& tank, ScreenLayout::TankDetailPanel::Row row);
   // A group's bonus texts in the detail panel, by row.
   static std::vector<ScreenLayout::TankDetailPanel::Row> GroupRows(Group group);
   // The bonus of `steps` steps in one row of the panel ("+15", "+1.5").
