@@ -31,11 +31,6 @@ void Log(const std::string& line) { engine::Log::Write("DispCampaignManager: " +
 
 bool IsEvent(ModeType mode) { return mode == ModeType::Event1 || mode == ModeType::Event2 || mode == ModeType::Event3; }
 
-void SetChildText(engine::Button* button, KEY key) {
-  if (button == nullptr) return;
-  if (engine::Text* caption = ScreenLayout::ChildText(button->GetGameObject())) caption->text = TextManager::Get(key);
-}
-
 template <class T>
 void Enable(const engine::Handle<T>& part, bool on) {
   if (T* p = part.Get()) p->SetEnabled(on);
@@ -83,7 +78,7 @@ void DispCampaignManager::StartMain() {
     FinalStageText->text.clear();
     FinalStageText->SetEnabled(true);
   }
-  SetChildText(ButtonNext.Get(), KEY::BUTTON_NEXT);
+  ScreenLayout::SetCaption(ButtonNext, TextManager::Get(KEY::BUTTON_NEXT));
   if (PrizeText) PrizeText->text = TextManager::Get(KEY::MSG_EVENT_PRIZE);
   const std::pair<engine::Handle<engine::Text>*, KEY> labels[] = {
       {&LblBullets, KEY::LABEL_BULLETS},

@@ -34,10 +34,7 @@ bool IsOwnedIndex(int v) { return v >= 0 && v < UserStaticData::GetUserPanzerCou
 
 void DispCampaignCommandManager::Start() {
   DispManager::Start();
-  if (InformationOrganization) {
-    if (engine::Text* heading = ScreenLayout::ChildText(InformationOrganization->GetGameObject()))
-      heading->text = TextManager::Get(KEY::INFORMATION_ORGANIZATION);
-  }
+  ScreenLayout::SetCaption(InformationOrganization, TextManager::Get(KEY::INFORMATION_ORGANIZATION));
   if (ResetButtonText) ResetButtonText->text = TextManager::Get(KEY::BUTTON_RESET);
   const bool fromHub = InheritData::CalledScene == TroopsetScene;
   if (TitleMessageText)

@@ -38,10 +38,7 @@ bool IsOwnedIndex(int v) { return v >= 0 && v < UserStaticData::GetUserPanzerCou
 
 void DispCampaignCommandManagerBf::Start() {
   DispManager::Start();
-  if (InformationOrganization) {
-    if (engine::Text* heading = ScreenLayout::ChildText(InformationOrganization->GetGameObject()))
-      heading->text = TextManager::Get(KEY::INFORMATION_ORGANIZATION);
-  }
+  ScreenLayout::SetCaption(InformationOrganization, TextManager::Get(KEY::INFORMATION_ORGANIZATION));
   if (TitleMessageText) TitleMessageText->text = TextManager::Get(KEY::LABEL_ORGANIZATION3);
   if (CommitButtonText) CommitButtonText->text = TextManager::Get(KEY::BUTTON_GO1);
   if (NoneText1) NoneText1->text = TextManager::Get(KEY::LABEL_NONE);
