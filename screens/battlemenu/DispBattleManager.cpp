@@ -9,21 +9,14 @@ namespace {
 
 using KEY = TextManager::KEY;
 
-template <class Part>
-void SetCaption(const engine::Handle<Part>& part, KEY key) {
-  if (Part* p = part.Get()) {
-    if (engine::Text* caption = ScreenLayout::ChildText(p->GetGameObject())) caption->text = TextManager::Get(key);
-  }
-}
-
 }  // namespace
 
 void DispBattleManager::Start() {
   DispManager::Start();
-  SetCaption(InformationMenu, KEY::INFORMATION_BATTLE);
-  SetCaption(ButtonMenuCampaign, KEY::BUTTON_CAMPAIGN);
-  SetCaption(ButtonMenuEvent, KEY::BUTTON_EVENT);
-  SetCaption(ButtonMenuBattlefield, KEY::BUTTON_BATTLEFIELD);
+  ScreenLayout::SetCaption(InformationMenu, TextManager::Get(KEY::INFORMATION_BATTLE));
+  ScreenLayout::SetCaption(ButtonMenuCampaign, TextManager::Get(KEY::BUTTON_CAMPAIGN));
+  ScreenLayout::SetCaption(ButtonMenuEvent, TextManager::Get(KEY::BUTTON_EVENT));
+  ScreenLayout::SetCaption(ButtonMenuBattlefield, TextManager::Get(KEY::BUTTON_BATTLEFIELD));
 }
 
 void DispBattleManager::CampaignButton() {

@@ -54,16 +54,6 @@ const Color kWinColor{0.98f, 0.85f, 0.35f, 1.0f};
 const Color kLoseColor{0.96f, 0.5f, 0.42f, 1.0f};
 const Color kPrizeColor{1.0f, 0.92f, 0.3f, 1.0f};
 
-engine::Text* Label(GameObject* parent, const std::string& name, const UiRect& rect, int size,
-                    engine::TextAnchor anchor, Color color = S::LightText) {
-  engine::Text* t = S::CreateLabel(parent, name, rect, "", size, anchor);
-  t->color = color;
-  t->resizeTextForBestFit = true;
-  t->resizeTextMaxSize = size;
-  t->resizeTextMinSize = S::SmallFont - 4;
-  return t;
-}
-
 // A picture on a card, filling it but for a margin; clear until a tank is shown.
 engine::Image* Picture(GameObject* parent, const std::string& name, float margin) {
   engine::Image* img = UiFactory::CreateImage(parent, name, UiRect::Fill(margin));
@@ -78,14 +68,15 @@ void BuildConditions(GameObject* canvas, DispCampaignManager* screen) {
       S::CreatePanel(canvas, "PanelConditions", S::FromTop(kConditionsTop, kInner, kConditionsHeight))->GetGameObject();
   constexpr float pad = 20.0f;
   constexpr float width = kInner - 2 * pad;
-  screen->WinText = Label(panel, "WinText", S::FromTopLeft(pad, 14, width, 44), kCaptionFont,
-                          engine::TextAnchor::MiddleLeft, kWinColor);
-  screen->WinConditionsText = Label(panel, "WinConditionsText", S::FromTopLeft(pad, 60, width, 84), kConditionsFont,
-                                    engine::TextAnchor::UpperLeft);
-  screen->LoseText = Label(panel, "LoseText", S::FromTopLeft(pad, 150, width, 44), kCaptionFont,
-                           engine::TextAnchor::MiddleLeft, kLoseColor);
-  screen->LoseConditionsText = Label(panel, "LoseConditionsText", S::FromTopLeft(pad, 196, width, 128), kConditionsFont,
-                                     engine::TextAnchor::UpperLeft);
+  screen->WinText = ScreenLayout::CreateFitLabel(panel, "WinText", S::FromTopLeft(pad, 14, width, 44), kCaptionFont,
+                                                 engine::TextAnchor::MiddleLeft, kWinColor);
+  screen->WinConditionsText = ScreenLayout::CreateFitLabel(
+      panel, "WinConditionsText", S::FromTopLeft(pad, 60, width, 84), kConditionsFont, engine::TextAnchor::UpperLeft);
+  screen->LoseText = ScreenLayout::CreateFitLabel(panel, "LoseText", S::FromTopLeft(pad, 150, width, 44), kCaptionFont,
+                                                  engine::TextAnchor::MiddleLeft, kLoseColor);
+  screen->LoseConditionsText =
+      ScreenLayout::CreateFitLabel(panel, "LoseConditionsText", S::FromTopLeft(pad, 196, width, 128), kConditionsFont,
+                                   engine::TextAnchor::UpperLeft);
 }
 
 void BuildPanels(GameObject* canvas, DispCampaignManager* screen) {
@@ -216,8 +207,9 @@ void CampaignScene::Build() {
   GameObject* canvas = S::CreateScreen();
   auto* screen = S::AddScreen<DispCampaignManager>(canvas, "DispCampaignManager");
   screen->InformationCampaign = S::CreateHeading(canvas, "InformationCampaign");
-  screen->LabelCampaign = Label(canvas, "LabelCampaign", S::FromTop(kTitleTop, kInner, kTitleHeight), S::BodyFont,
-                                engine::TextAnchor::MiddleCenter);
+  screen->LabelCampaign =
+      ScreenLayout::CreateFitLabel(canvas, "LabelCampaign", S::FromTop(kTitleTop, kInner, kTitleHeight), S::BodyFont,
+                                   engine::TextAnchor::MiddleCenter);
 
   engine::Dropdown* chooser = UiFactory::CreateDropdown(
       canvas, "dropdown", S::FromTopLeft(S::Margin, kChooserTop, kChooserWidth, kChooserHeight));
@@ -237,23 +229,24 @@ void CampaignScene::Build() {
   });
   screen->dropdown = chooser;
   constexpr float finalLeft = S::Margin + kChooserWidth + 16;
-  screen->FinalStageText =
-      Label(canvas, "FinalStageText",
-            S::FromTopLeft(finalLeft, kChooserTop, S::Width - S::Margin - finalLeft, kChooserHeight), S::BodyFont,
-            engine::TextAnchor::MiddleCenter, kWinColor);
+  screen->FinalStageText = ScreenLayout::CreateFitLabel(
+      canvas, "FinalStageText",
+      S::FromTopLeft(finalLeft, kChooserTop, S::Width - S::Margin - finalLeft, kChooserHeight), S::BodyFont,
+      engine::TextAnchor::MiddleCenter, kWinColor);
 
   // The best time of a battlefield, where the chooser is for the other modes.
   GameObject* time =
       S::CreatePanel(canvas, "TimePanel", S::FromTop(kChooserTop, kInner, kChooserHeight))->GetGameObject();
-  screen->TimeLabel = Label(time, "TimeLabel", S::FromTopLeft(24, 0, kInner / 2, kChooserHeight), S::BodyFont,
-                            engine::TextAnchor::MiddleLeft);
-  screen->PlayTimeText = Label(time, "PlayTimeText", S::FromTopLeft(kInner / 2, 0, kInner / 2 - 24, kChooserHeight),
-                               S::HeaderFont, engine::TextAnchor::MiddleRight);
+  screen->TimeLabel = ScreenLayout::CreateFitLabel(time, "TimeLabel", S::FromTopLeft(24, 0, kInner / 2, kChooserHeight),
+                                                   S::BodyFont, engine::TextAnchor::MiddleLeft);
+  screen->PlayTimeText =
+      ScreenLayout::CreateFitLabel(time, "PlayTimeText", S::FromTopLeft(kInner / 2, 0, kInner / 2 - 24, kChooserHeight),
+                                   S::HeaderFont, engine::TextAnchor::MiddleRight);
   screen->TimePanel = time;
 
   BuildConditions(canvas, screen);
-  screen->PrizeText = Label(canvas, "PrizeText", S::FromTop(kPrizeTop, kInner, kPrizeHeight), S::BodyFont,
-                            engine::TextAnchor::MiddleCenter, kPrizeColor);
+  screen->PrizeText = ScreenLayout::CreateFitLabel(canvas, "PrizeText", S::FromTop(kPrizeTop, kInner, kPrizeHeight),
+                                                   S::BodyFont, engine::TextAnchor::MiddleCenter, kPrizeColor);
   screen->PrizeText->SetEnabled(false);
   BuildPanels(canvas, screen);
 

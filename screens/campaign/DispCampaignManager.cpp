@@ -12,6 +12,7 @@
 #include "engine/base/NumberFormat.h"
 #include "engine/render/SpriteSheet.h"
 #include "screens/common/PanzerPictures.h"
+#include "screens/common/PanzerSheetText.h"
 #include "screens/common/ScreenLayout.h"
 #include "screens/common/TankCard.h"
 
@@ -29,20 +30,6 @@ constexpr const char* kTankIcon = "iconTank";
 void Log(const std::string& line) { engine::Log::Write("DispCampaignManager: " + line); }
 
 bool IsEvent(ModeType mode) { return mode == ModeType::Event1 || mode == ModeType::Event2 || mode == ModeType::Event3; }
-
-// Shows a sprite of the list on img, white; an image without one is clear
-// (no sprite would draw a white box). Returns whether the sprite was found.
-bool ShowPicture(engine::Image* img, const std::vector<engine::SpritePtr>& sprites, const std::string& name) {
-  if (img == nullptr) return false;
-  const bool found = PanzerPictures::Show(img, sprites, name);
-  img->color = found ? engine::Color::White() : engine::Color::Clear();
-  return found;
-}
-
-void SetChildText(engine::Button* button, KEY key) {
-  if (button == nullptr) return;
-  if (engine::Text* caption = ScreenLayout::ChildText(button->GetGameObject())) caption->text = TextManager::Get(key);
-}
 
 template <class T>
 void Enable(const engine::Handle<T>& part, bool on) {
@@ -91,7 +78,7 @@ void DispCampaignManager::StartMain() {
     FinalStageText->text.clear();
     FinalStageText->SetEnabled(true);
   }
-  SetChildText(ButtonNext.Get(), KEY::BUTTON_NEXT);
+  ScreenLayout::SetCaption(ButtonNext, TextManager::Get(KEY::BUTTON_NEXT));
   if (PrizeText) PrizeText->text = TextManager::Get(KEY::MSG_EVENT_PRIZE);
   const std::pair<engine::Handle<engine::Text>*, KEY> labels[] = {
       {&LblBullets, KEY::LABEL_BULLETS},
@@ -285,7 +272,8 @@ void DispCampaignManager::ShowMap() {
     name = PanzerPictures::CampaignMapName(selectStageNum);
   }
   engine::Image* map = ButtonMap ? ButtonMap->GetGameObject()->GetComponent<engine::Image>() : nullptr;
-  if (!ShowPicture(map, spritesMap1, name)) Log("DspConditions map error: no picture \"" + name + "\"");
+  if (!PanzerSheetText::ShowPicture(map, spritesMap1, name))
+    Log("DspConditions map error: no picture \"" + name + "\"");
 }
 
 void DispCampaignManager::SetSuffix() {
@@ -312,7 +300,8 @@ void DispCampaignManager::DispImage() {
     }
     if (empty) continue;
     const std::string name = PanzerPictures::SideName(number, sPlus);
-    if (!ShowPicture(images[j].Get(), spritesEnemy, name)) Log("DispImage: no picture \"" + name + "\"");
+    if (!PanzerSheetText::ShowPicture(images[j].Get(), spritesEnemy, name))
+      Log("DispImage: no picture \"" + name + "\"");
   }
 }
 
@@ -358,8 +347,8 @@ void DispCampaignManager::SetEnemyData(int pzNum) {
                 EnemyDetailPlusRearArmorText.Get(),  EnemyDetailPlusFwSpeedText.Get(),
                 EnemyDetailPlusBkSpeedText.Get(),    EnemyDetailPlusPivotTurnSpdText.Get()};
   TankCard::Fill(texts, *row);
-  ShowPicture(EnemyDetailSideImage.Get(), spritesEnemy, PanzerPictures::SideName(pzNum, sPlus));
-  ShowPicture(EnemyDetailTopImage.Get(), spritesEnemyTop, PanzerPictures::TopName(pzNum, sPlus));
+  PanzerSheetText::ShowPicture(EnemyDetailSideImage.Get(), spritesEnemy, PanzerPictures::SideName(pzNum, sPlus));
+  PanzerSheetText::ShowPicture(EnemyDetailTopImage.Get(), spritesEnemyTop, PanzerPictures::TopName(pzNum, sPlus));
   if (PanzerDetail) PanzerDetail->SetActive(true);
 }
 
@@ -467,7 +456,7 @@ void DispCampaignManager::ExitButton() {
 
 void DispCampaignManager::MapDetailDsp() {
   mapSubNum = 1;
-  ShowPicture(ImageMapDetail.Get(), spritesMap1, "Sub1_Stage_" + std::to_string(selectStageNum - 1));
+  PanzerSheetText::ShowPicture(ImageMapDetail.Get(), spritesMap1, "Sub1_Stage_" + std::to_string(selectStageNum - 1));
   if (ButtonMapNext) ButtonMapNext->GetGameObject()->SetActive(true);
   if (ButtonMapBack) ButtonMapBack->GetGameObject()->SetActive(false);
   if (PanelMapDetail) PanelMapDetail->SetActive(true);
@@ -477,8 +466,8 @@ void DispCampaignManager::MapDetailNextButton() {
   if (mapSubNum >= 3) return;
   ++mapSubNum;
   const std::vector<engine::SpritePtr>& sheet = mapSubNum == 2 ? spritesMap2 : spritesMap3;
-  ShowPicture(ImageMapDetail.Get(), sheet,
-              "Sub" + std::to_string(mapSubNum) + "_Stage_" + std::to_string(selectStageNum - 1));
+  PanzerSheetText::ShowPicture(ImageMapDetail.Get(), sheet,
+                               "Sub" + std::to_string(mapSubNum) + "_Stage_" + std::to_string(selectStageNum - 1));
   if (ButtonMapNext) ButtonMapNext->GetGameObject()->SetActive(mapSubNum < 3);
   if (ButtonMapBack) ButtonMapBack->GetGameObject()->SetActive(true);
 }
@@ -487,8 +476,8 @@ void DispCampaignManager::MapDetailBackButton() {
   if (mapSubNum <= 1) return;
   --mapSubNum;
   const std::vector<engine::SpritePtr>& sheet = mapSubNum == 1 ? spritesMap1 : spritesMap2;
-  ShowPicture(ImageMapDetail.Get(), sheet,
-              "Sub" + std::to_string(mapSubNum) + "_Stage_" + std::to_string(selectStageNum - 1));
+  PanzerSheetText::ShowPicture(ImageMapDetail.Get(), sheet,
+                               "Sub" + std::to_string(mapSubNum) + "_Stage_" + std::to_string(selectStageNum - 1));
   if (ButtonMapNext) ButtonMapNext->GetGameObject()->SetActive(true);
   if (ButtonMapBack) ButtonMapBack->GetGameObject()->SetActive(mapSubNum > 1);
 }

@@ -1,37 +1,21 @@
 #include "screens/command/CampaignCommandScene.h"
 
-#include <array>
-#include <string>
-
-#include "core/TextManager.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/UiFactory.h"
 #include "screens/command/DispCampaignCommandManager.h"
 #include "screens/common/CommandLayout.h"
 #include "screens/common/ScreenLayout.h"
-#include "screens/common/TipsDialog.h"
 
 namespace {
 
 using engine::GameObject;
-using engine::UiFactory;
-using engine::UiRect;
-using KEY = TextManager::KEY;
 using M = DispCampaignCommandManager;
 using S = ScreenLayout;
 
 // The title row: the title, then Clear and the help button on the right.
-constexpr float kTitleTop = CommandLayout::BodyTop + 12.0f;
+constexpr float kTitleTop = CommandLayout::TitleTop;
 constexpr float kResetWidth = 180.0f;
 constexpr float kHelpSize = S::ButtonHeight;
 constexpr float kFirstSlotTop = kTitleTop + S::ButtonHeight + 12.0f;
-constexpr float kCommitWidth = 380.0f;
-
-// The longest texts the tips show.
-void TipTexts(std::string (&lines)[TipsDialog::LineCount]) {
-  const KEY keys[] = {KEY::TU_MENU_MSG101, KEY::TU_MENU_MSG102, KEY::TU_MENU_MSG103, KEY::TU_MENU_MSG104};
-  for (int i = 0; i < TipsDialog::LineCount; ++i) lines[i] = TextManager::Get(keys[i]);
-}
 
 }  // namespace
 
@@ -41,14 +25,8 @@ void CampaignCommandScene::Build() {
   screen->InformationOrganization = S::CreateHeading(canvas, "InformationOrganization");
   screen->PanelBody = CommandLayout::CreateBody(canvas);
 
-  engine::Text* title = S::CreateLabel(
-      canvas, "TitleMessageText",
-      S::FromTopLeft(S::Margin, kTitleTop, S::Width - 2 * S::Margin - kResetWidth - kHelpSize - 24, S::ButtonHeight),
-      "", S::BodyFont, engine::TextAnchor::MiddleLeft);
-  title->resizeTextForBestFit = true;
-  title->resizeTextMaxSize = S::BodyFont;
-  title->resizeTextMinSize = S::SmallFont;
-  screen->TitleMessageText = title;
+  screen->TitleMessageText =
+      CommandLayout::CreateTitle(canvas, S::Width - 2 * S::Margin - kResetWidth - kHelpSize - 24);
   engine::Button* reset = S::CreateButton(
       canvas, "ResetButton",
       S::FromTopLeft(S::Width - S::Margin - kHelpSize - 12 - kResetWidth, kTitleTop, kResetWidth, S::ButtonHeight),
@@ -96,50 +74,9 @@ void CampaignCommandScene::Build() {
   screen->NoneText5 = slots[4].none;
 
   screen->ButtonBack = S::CreateBackButton(canvas, S::Call(screen, &M::ExitButton));
-  engine::Button* commit = S::CreateCardButton(
-      canvas, "CommitButton", UiRect::AnchoredAt({1, 0}, {-S::Margin, S::BottomRowY}, {kCommitWidth, S::ButtonHeight}),
-      S::Call(screen, &M::GoButton));
-  engine::Text* commitText =
-      UiFactory::CreateText(commit->GetGameObject(), "CommitButtonText", UiRect::Fill(10), "", S::LargeButtonFont,
-                            engine::TextAnchor::MiddleCenter, CommandLayout::CommitUsable);
-  commitText->resizeTextForBestFit = true;
-  commitText->resizeTextMaxSize = S::LargeButtonFont;
-  commitText->resizeTextMinSize = S::SmallFont;
-  screen->CommitButton = commit;
-  screen->CommitButtonText = commitText;
-
-  // The picker over everything but the dialogs.
-  const std::array<void (M::*)(), M::PickerRows> rows = {
-      &M::MenuButton1,  &M::MenuButton2,  &M::MenuButton3,  &M::MenuButton4,  &M::MenuButton5,  &M::MenuButton6,
-      &M::MenuButton7,  &M::MenuButton8,  &M::MenuButton9,  &M::MenuButton10, &M::MenuButton11, &M::MenuButton12,
-      &M::MenuButton13, &M::MenuButton14, &M::MenuButton15, &M::MenuButton16, &M::MenuButton17, &M::MenuButton18,
-      &M::MenuButton19, &M::MenuButton20, &M::MenuButton21, &M::MenuButton22, &M::MenuButton23, &M::MenuButton24,
-      &M::MenuButton25, &M::MenuButton26, &M::MenuButton27, &M::MenuButton28, &M::MenuButton29, &M::MenuButton30};
-  engine::Handle<M> target(screen);
-  CommandLayout::Picker picker = CommandLayout::CreatePicker(
-      canvas,
-      [target, rows](int k) {
-        if (M* s = target.Get(); s != nullptr && k >= 1 && k <= M::PickerRows)
-          (s->*rows[static_cast<std::size_t>(k - 1)])();
-      },
-      S::Call(screen, &M::MenuExitButton));
-  screen->PanelSelectPanzer = picker.panel;
-  screen->TroopsetUnitNumText = picker.count;
-
-  std::string tips[TipsDialog::LineCount];
-  TipTexts(tips);
-  TipsDialog topic = TipsDialog::Create(canvas, "Topic", tips, true, S::Call(screen, &M::GoButton2));
-  screen->TopicDialog = topic.root;
-  screen->TopicMessage1 = topic.lines[0];
-  screen->TopicMessage2 = topic.lines[1];
-  screen->TopicMessage3 = topic.lines[2];
-  screen->TopicMessage4 = topic.lines[3];
-  screen->TopicToggle = topic.toggle;
-  screen->TopicToggleLabel = topic.toggleLabel;
-  TipsDialog question = TipsDialog::Create(canvas, "Question", tips, false, S::Call(screen, &M::QuestionOkButton));
-  screen->QuestionDialog = question.root;
-  screen->QuestionMessage1 = question.lines[0];
-  screen->QuestionMessage2 = question.lines[1];
-  screen->QuestionMessage3 = question.lines[2];
-  screen->QuestionMessage4 = question.lines[3];
+  const CommandLayout::Commit commit = CommandLayout::CreateCommit(canvas, S::Call(screen, &M::GoButton));
+  screen->CommitButton = commit.button;
+  screen->CommitButtonText = commit.text;
+  CommandLayout::CreateScreenPicker(canvas, screen);
+  CommandLayout::CreateTips(canvas, screen);
 }

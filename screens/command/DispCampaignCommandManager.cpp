@@ -7,7 +7,6 @@
 #include "core/MainSoundScript.h"
 #include "core/TextManager.h"
 #include "core/UserStaticData.h"
-#include "data/PanzerDataManager.h"
 #include "data/StageDataManager.h"
 #include "engine/base/Log.h"
 #include "engine/render/SpriteSheet.h"
@@ -35,10 +34,7 @@ bool IsOwnedIndex(int v) { return v >= 0 && v < UserStaticData::GetUserPanzerCou
 
 void DispCampaignCommandManager::Start() {
   DispManager::Start();
-  if (InformationOrganization) {
-    if (engine::Text* heading = ScreenLayout::ChildText(InformationOrganization->GetGameObject()))
-      heading->text = TextManager::Get(KEY::INFORMATION_ORGANIZATION);
-  }
+  ScreenLayout::SetCaption(InformationOrganization, TextManager::Get(KEY::INFORMATION_ORGANIZATION));
   if (ResetButtonText) ResetButtonText->text = TextManager::Get(KEY::BUTTON_RESET);
   const bool fromHub = InheritData::CalledScene == TroopsetScene;
   if (TitleMessageText)
@@ -102,51 +98,15 @@ void DispCampaignCommandManager::Start() {
 
 void DispCampaignCommandManager::DspSelectButton() {
   limitError = false;
-  const bool limited = InheritData::CalledScene == CampaignScene && stageData;
+  // The weight limit holds only for the stage about to be fought.
+  const StageData::LimitCode limit =
+      InheritData::CalledScene == CampaignScene && stageData ? stageData->Limit : StageData::LIMIT_NOTHING;
   for (int i = 0; i < Slots; ++i) {
-    const int v = cmdListWk[static_cast<std::size_t>(i)];
-    PanzerDataManager::Row row;
-    if (v != kEmpty && IsOwnedIndex(v)) {
-      try {
-        row = PanzerDataManager::GetPanzerData(UserStaticData::GetUserPanzerCustomData(v).PanzerNumber);
-      } catch (const std::exception& e) {
-        Log(std::string("slot ") + std::to_string(i + 1) + ": " + e.what());
-      }
-    }
-    if (!row) {
-      Show(iPanzer[i], false);
-      Show(tName[i], false);
-      Show(tSpec[i], false);
-      Show(tNone[i], true);
-      continue;
-    }
-    const UserPanzerCustomData& owned = UserStaticData::GetUserPanzerCustomData(v);
-    if (engine::Image* img = iPanzer[i].Get()) {
-      const bool found = PanzerPictures::Show(img, spritesSide, PanzerPictures::SideName(row->PanzerNumber));
-      img->color = found ? engine::Color::White() : engine::Color::Clear();
-    }
-    if (engine::Text* name = tName[i].Get()) name->text = row->Abbreviation;
-    engine::Text* spec = tSpec[i].Get();
-    if (spec != nullptr) spec->text = PanzerDataManager::GetPanzerSpacEditString(owned);
-    Show(iPanzer[i], true);
-    Show(tName[i], true);
-    Show(tSpec[i], true);
-    Show(tNone[i], false);
-    if (!limited) continue;
-    const StageData::LimitCode limit = stageData->Limit;
-    if (!CommandLayout::HasWeightLimit(limit)) continue;
-    engine::Image* card = panzerButton[i] ? panzerButton[i]->GetGameObject()->GetComponent<engine::Image>() : nullptr;
-    if (CommandLayout::IsOverweight(limit, row->Weight)) {
-      if (card != nullptr) card->color = CommandLayout::OverLimit;
-      if (spec != nullptr) {
-        spec->text = TextManager::Get(KEY::LABEL_OVERWEIGHT);
-        spec->color = CommandLayout::SpecOver;
-      }
+    const CommandLayout::Slot slot{panzerButton[i], iPanzer[i], tName[i], tSpec[i], tNone[i]};
+    const std::string logPrefix = "DispCampaignCommandManager: slot " + std::to_string(i + 1) + ": ";
+    if (CommandLayout::ShowSlot(slot, cmdListWk[static_cast<std::size_t>(i)], spritesSide, limit, logPrefix) ==
+        CommandLayout::SlotShown::OverLimit)
       limitError = true;
-    } else {
-      if (card != nullptr) card->color = CommandLayout::WithinLimit;
-      if (spec != nullptr) spec->color = CommandLayout::SpecWithin;
-    }
   }
   SetCommitUsable(!limitError);
 }
@@ -237,11 +197,7 @@ void DispCampaignCommandManager::GoButton() {
     LoadScenes(InheritData::Stage, BattleRate);
     return;
   }
-  const engine::Handle<engine::Text> lines[] = {TopicMessage1, TopicMessage2, TopicMessage3, TopicMessage4};
-  const KEY tips[] = {KEY::TU_MENU_MSG101, KEY::TU_MENU_MSG102, KEY::TU_MENU_MSG103, KEY::TU_MENU_MSG104};
-  for (int i = 0; i < 4; ++i) {
-    if (engine::Text* t = lines[i].Get()) t->text = TextManager::Get(tips[i]);
-  }
+  CommandLayout::ShowTips({TopicMessage1, TopicMessage2, TopicMessage3, TopicMessage4});
   if (TopicToggleLabel) TopicToggleLabel->text = TextManager::Get(KEY::TOGGLE_DONOTSHOWAGAIN);
   if (TopicDialog) TopicDialog->SetActive(true);
 }
@@ -259,11 +215,7 @@ void DispCampaignCommandManager::GoButton2() {
 
 void DispCampaignCommandManager::QuestionButton() {
   PlaySe(SeClick);
-  const engine::Handle<engine::Text> lines[] = {QuestionMessage1, QuestionMessage2, QuestionMessage3, QuestionMessage4};
-  const KEY tips[] = {KEY::TU_MENU_MSG101, KEY::TU_MENU_MSG102, KEY::TU_MENU_MSG103, KEY::TU_MENU_MSG104};
-  for (int i = 0; i < 4; ++i) {
-    if (engine::Text* t = lines[i].Get()) t->text = TextManager::Get(tips[i]);
-  }
+  CommandLayout::ShowTips({QuestionMessage1, QuestionMessage2, QuestionMessage3, QuestionMessage4});
   if (QuestionDialog) QuestionDialog->SetActive(true);
 }
 

@@ -1,6 +1,5 @@
 #include "screens/commandbf/CampaignCommandBfScene.h"
 
-#include <array>
 #include <string>
 
 #include "core/TextManager.h"
@@ -10,7 +9,6 @@
 #include "screens/common/CommandLayout.h"
 #include "screens/common/ScreenLayout.h"
 #include "screens/common/TankCard.h"
-#include "screens/common/TipsDialog.h"
 
 namespace {
 
@@ -22,7 +20,7 @@ using M = DispCampaignCommandManagerBf;
 using S = ScreenLayout;
 
 constexpr float kInner = S::Width - 2 * S::Margin;
-constexpr float kTitleTop = CommandLayout::BodyTop + 12.0f;
+constexpr float kTitleTop = CommandLayout::TitleTop;
 constexpr float kHelpSize = S::ButtonHeight;
 constexpr float kSlotTop = kTitleTop + S::ButtonHeight + 12.0f;
 // The friendly forces: a caption with their flags, then three cards and the page button.
@@ -36,7 +34,6 @@ constexpr float kFriendCardGap = 12.0f;
 constexpr float kFriendCardWidth = (kInner - 2 * kFriendCardGap) / 3;
 constexpr float kPageButtonTop = kFriendCardsTop + kFriendCardHeight + 16.0f;
 constexpr float kPageButtonWidth = 300.0f;
-constexpr float kCommitWidth = 380.0f;
 
 engine::Image* Picture(GameObject* parent, const std::string& name, const UiRect& rect) {
   engine::Image* img = UiFactory::CreateImage(parent, name, rect);
@@ -138,13 +135,7 @@ void CampaignCommandBfScene::Build() {
   screen->InformationOrganization = S::CreateHeading(canvas, "InformationOrganization");
   screen->PanelBody = CommandLayout::CreateBody(canvas);
 
-  engine::Text* title = S::CreateLabel(canvas, "TitleMessageText",
-                                       S::FromTopLeft(S::Margin, kTitleTop, kInner - kHelpSize - 12, S::ButtonHeight),
-                                       "", S::BodyFont, engine::TextAnchor::MiddleLeft);
-  title->resizeTextForBestFit = true;
-  title->resizeTextMaxSize = S::BodyFont;
-  title->resizeTextMinSize = S::SmallFont;
-  screen->TitleMessageText = title;
+  screen->TitleMessageText = CommandLayout::CreateTitle(canvas, kInner - kHelpSize - 12);
   // A question mark, the same in every language.
   S::CreateButton(canvas, "QuestionButton",
                   S::FromTopLeft(S::Width - S::Margin - kHelpSize, kTitleTop, kHelpSize, S::ButtonHeight),
@@ -162,52 +153,11 @@ void CampaignCommandBfScene::Build() {
   BuildFriends(canvas, screen);
 
   screen->ButtonBack = S::CreateBackButton(canvas, S::Call(screen, &M::ExitButton));
-  engine::Button* commit = S::CreateCardButton(
-      canvas, "CommitButton", UiRect::AnchoredAt({1, 0}, {-S::Margin, S::BottomRowY}, {kCommitWidth, S::ButtonHeight}),
-      S::Call(screen, &M::GoButton));
-  engine::Text* commitText =
-      UiFactory::CreateText(commit->GetGameObject(), "CommitButtonText", UiRect::Fill(10), "", S::LargeButtonFont,
-                            engine::TextAnchor::MiddleCenter, CommandLayout::CommitUsable);
-  commitText->resizeTextForBestFit = true;
-  commitText->resizeTextMaxSize = S::LargeButtonFont;
-  commitText->resizeTextMinSize = S::SmallFont;
-  screen->CommitButton = commit;
-  screen->CommitButtonText = commitText;
-
-  const std::array<void (M::*)(), M::PickerRows> rows = {
-      &M::MenuButton1,  &M::MenuButton2,  &M::MenuButton3,  &M::MenuButton4,  &M::MenuButton5,  &M::MenuButton6,
-      &M::MenuButton7,  &M::MenuButton8,  &M::MenuButton9,  &M::MenuButton10, &M::MenuButton11, &M::MenuButton12,
-      &M::MenuButton13, &M::MenuButton14, &M::MenuButton15, &M::MenuButton16, &M::MenuButton17, &M::MenuButton18,
-      &M::MenuButton19, &M::MenuButton20, &M::MenuButton21, &M::MenuButton22, &M::MenuButton23, &M::MenuButton24,
-      &M::MenuButton25, &M::MenuButton26, &M::MenuButton27, &M::MenuButton28, &M::MenuButton29, &M::MenuButton30};
-  engine::Handle<M> target(screen);
-  CommandLayout::Picker picker = CommandLayout::CreatePicker(
-      canvas,
-      [target, rows](int k) {
-        if (M* s = target.Get(); s != nullptr && k >= 1 && k <= M::PickerRows)
-          (s->*rows[static_cast<std::size_t>(k - 1)])();
-      },
-      S::Call(screen, &M::MenuExitButton));
-  screen->PanelSelectPanzer = picker.panel;
-  screen->TroopsetUnitNumText = picker.count;
-
+  const CommandLayout::Commit commit = CommandLayout::CreateCommit(canvas, S::Call(screen, &M::GoButton));
+  screen->CommitButton = commit.button;
+  screen->CommitButtonText = commit.text;
+  CommandLayout::CreateScreenPicker(canvas, screen);
   BuildFriendCard(canvas, screen);
 
-  std::string tips[TipsDialog::LineCount] = {
-      TextManager::Get(KEY::TU_MENU_MSG101), TextManager::Get(KEY::TU_MENU_MSG102),
-      TextManager::Get(KEY::TU_MENU_MSG103), TextManager::Get(KEY::TU_MENU_MSG104)};
-  TipsDialog topic = TipsDialog::Create(canvas, "Topic", tips, true, S::Call(screen, &M::GoButton2));
-  screen->TopicDialog = topic.root;
-  screen->TopicMessage1 = topic.lines[0];
-  screen->TopicMessage2 = topic.lines[1];
-  screen->TopicMessage3 = topic.lines[2];
-  screen->TopicMessage4 = topic.lines[3];
-  screen->TopicToggle = topic.toggle;
-  screen->TopicToggleLabel = topic.toggleLabel;
-  TipsDialog question = TipsDialog::Create(canvas, "Question", tips, false, S::Call(screen, &M::QuestionOkButton));
-  screen->QuestionDialog = question.root;
-  screen->QuestionMessage1 = question.lines[0];
-  screen->QuestionMessage2 = question.lines[1];
-  screen->QuestionMessage3 = question.lines[2];
-  screen->QuestionMessage4 = question.lines[3];
+  CommandLayout::CreateTips(canvas, screen);
 }

@@ -14,6 +14,7 @@
 #include "engine/scene/Transform.h"
 #include "screens/common/CommandLayout.h"
 #include "screens/common/PanzerPictures.h"
+#include "screens/common/PanzerSheetText.h"
 #include "screens/common/ScreenLayout.h"
 #include "screens/common/TankCard.h"
 
@@ -31,22 +32,13 @@ void Show(const engine::Handle<T>& part, bool on) {
   if (T* p = part.Get()) p->SetEnabled(on);
 }
 
-// Shows a sprite of the list on img, white; clear when there is none.
-void ShowPicture(engine::Image* img, const std::vector<engine::SpritePtr>& sprites, const std::string& name) {
-  if (img == nullptr) return;
-  img->color = PanzerPictures::Show(img, sprites, name) ? engine::Color::White() : engine::Color::Clear();
-}
-
 bool IsOwnedIndex(int v) { return v >= 0 && v < UserStaticData::GetUserPanzerCount(); }
 
 }  // namespace
 
 void DispCampaignCommandManagerBf::Start() {
   DispManager::Start();
-  if (InformationOrganization) {
-    if (engine::Text* heading = ScreenLayout::ChildText(InformationOrganization->GetGameObject()))
-      heading->text = TextManager::Get(KEY::INFORMATION_ORGANIZATION);
-  }
+  ScreenLayout::SetCaption(InformationOrganization, TextManager::Get(KEY::INFORMATION_ORGANIZATION));
   if (TitleMessageText) TitleMessageText->text = TextManager::Get(KEY::LABEL_ORGANIZATION3);
   if (CommitButtonText) CommitButtonText->text = TextManager::Get(KEY::BUTTON_GO1);
   if (NoneText1) NoneText1->text = TextManager::Get(KEY::LABEL_NONE);
@@ -105,8 +97,8 @@ void DispCampaignCommandManagerBf::Start() {
 
 void DispCampaignCommandManagerBf::SetCountryImageBf(engine::Image* img, int StageNumber, int ctype) {
   if (img == nullptr) return;
-  ShowPicture(img, engine::SpriteSheet::LoadAll(PanzerPictures::FlagSheet),
-              PanzerPictures::BattlefieldFlagName(static_cast<CountryType>(ctype), StageNumber));
+  PanzerSheetText::ShowPicture(img, engine::SpriteSheet::LoadAll(PanzerPictures::FlagSheet),
+                               PanzerPictures::BattlefieldFlagName(static_cast<CountryType>(ctype), StageNumber));
 }
 
 int DispCampaignCommandManagerBf::FriendNumber(int slot) const {
@@ -126,7 +118,7 @@ void DispCampaignCommandManagerBf::DspFriendData() {
     if (engine::Button* button = buttons[j].Get()) {
       if (auto* card = button->GetGameObject()->GetComponent<engine::Image>()) card->SetEnabled(!empty);
     }
-    if (!empty) ShowPicture(images[j].Get(), spritesFriend, PanzerPictures::SideName(number, subStr));
+    if (!empty) PanzerSheetText::ShowPicture(images[j].Get(), spritesFriend, PanzerPictures::SideName(number, subStr));
   }
 }
 
@@ -170,8 +162,8 @@ void DispCampaignCommandManagerBf::SetFriendData(int pzNum) {
                 FriendDetailPlusRearArmorText.Get(),  FriendDetailPlusFwSpeedText.Get(),
                 FriendDetailPlusBkSpeedText.Get(),    FriendDetailPlusPivotTurnSpdText.Get()};
   TankCard::Fill(texts, *row);
-  ShowPicture(FriendDetailSideImage.Get(), spritesFriend, PanzerPictures::SideName(pzNum, subStr));
-  ShowPicture(FriendDetailTopImage.Get(), spritesFriendTop, PanzerPictures::TopName(pzNum, subStr));
+  PanzerSheetText::ShowPicture(FriendDetailSideImage.Get(), spritesFriend, PanzerPictures::SideName(pzNum, subStr));
+  PanzerSheetText::ShowPicture(FriendDetailTopImage.Get(), spritesFriendTop, PanzerPictures::TopName(pzNum, subStr));
   if (PanzerDetail) PanzerDetail->SetActive(true);
 }
 
@@ -208,46 +200,12 @@ void DispCampaignCommandManagerBf::MenuExitButton() {
 }
 
 void DispCampaignCommandManagerBf::DspSelectButton() {
-  limitError = false;
-  PanzerDataManager::Row row;
-  if (cmdPanzer != kEmpty && IsOwnedIndex(cmdPanzer)) {
-    try {
-      row = PanzerDataManager::GetPanzerData(UserStaticData::GetUserPanzerCustomData(cmdPanzer).PanzerNumber);
-    } catch (const std::exception& e) {
-      Log(std::string("chosen tank: ") + e.what());
-    }
-  }
-  if (!row) {
-    cmdPanzer = kEmpty;
-    Show(PanzerImage1, false);
-    Show(NameText1, false);
-    Show(SpecText1, false);
-    Show(NoneText1, true);
-  } else {
-    const UserPanzerCustomData& owned = UserStaticData::GetUserPanzerCustomData(cmdPanzer);
-    ShowPicture(PanzerImage1.Get(), spritesSide, PanzerPictures::SideName(row->PanzerNumber));
-    if (NameText1) NameText1->text = row->Abbreviation;
-    if (SpecText1) SpecText1->text = PanzerDataManager::GetPanzerSpacEditString(owned);
-    Show(PanzerImage1, true);
-    Show(NameText1, true);
-    Show(SpecText1, true);
-    Show(NoneText1, false);
-    const StageData::LimitCode limit = stageData ? stageData->Limit : StageData::LIMIT_NOTHING;
-    if (CommandLayout::HasWeightLimit(limit)) {
-      engine::Image* card = Panzer1Button ? Panzer1Button->GetGameObject()->GetComponent<engine::Image>() : nullptr;
-      if (CommandLayout::IsOverweight(limit, row->Weight)) {
-        if (card != nullptr) card->color = CommandLayout::OverLimit;
-        if (SpecText1) {
-          SpecText1->text = TextManager::Get(KEY::LABEL_OVERWEIGHT);
-          SpecText1->color = CommandLayout::SpecOver;
-        }
-        limitError = true;
-      } else {
-        if (card != nullptr) card->color = CommandLayout::WithinLimit;
-        if (SpecText1) SpecText1->color = CommandLayout::SpecWithin;
-      }
-    }
-  }
+  const CommandLayout::Slot slot{Panzer1Button, PanzerImage1, NameText1, SpecText1, NoneText1};
+  const StageData::LimitCode limit = stageData ? stageData->Limit : StageData::LIMIT_NOTHING;
+  const CommandLayout::SlotShown shown =
+      CommandLayout::ShowSlot(slot, cmdPanzer, spritesSide, limit, "DispCampaignCommandManagerBf: chosen tank: ");
+  if (shown == CommandLayout::SlotShown::Empty) cmdPanzer = kEmpty;
+  limitError = shown == CommandLayout::SlotShown::OverLimit;
   if (CommitButton) CommitButton->interactable = !limitError;
   if (CommitButtonText)
     CommitButtonText->color = limitError ? CommandLayout::CommitDisabled : CommandLayout::CommitUsable;
@@ -270,11 +228,7 @@ void DispCampaignCommandManagerBf::GoButton() {
     LoadScenes(InheritData::Stage, BattleRate);
     return;
   }
-  const engine::Handle<engine::Text> lines[] = {TopicMessage1, TopicMessage2, TopicMessage3, TopicMessage4};
-  const KEY tips[] = {KEY::TU_MENU_MSG101, KEY::TU_MENU_MSG102, KEY::TU_MENU_MSG103, KEY::TU_MENU_MSG104};
-  for (int i = 0; i < 4; ++i) {
-    if (engine::Text* t = lines[i].Get()) t->text = TextManager::Get(tips[i]);
-  }
+  CommandLayout::ShowTips({TopicMessage1, TopicMessage2, TopicMessage3, TopicMessage4});
   if (TopicToggleLabel) TopicToggleLabel->text = TextManager::Get(KEY::TOGGLE_DONOTSHOWAGAIN);
   if (TopicDialog) TopicDialog->SetActive(true);
 }
@@ -292,11 +246,7 @@ void DispCampaignCommandManagerBf::GoButton2() {
 
 void DispCampaignCommandManagerBf::QuestionButton() {
   PlaySe(SeClick);
-  const engine::Handle<engine::Text> lines[] = {QuestionMessage1, QuestionMessage2, QuestionMessage3, QuestionMessage4};
-  const KEY tips[] = {KEY::TU_MENU_MSG101, KEY::TU_MENU_MSG102, KEY::TU_MENU_MSG103, KEY::TU_MENU_MSG104};
-  for (int i = 0; i < 4; ++i) {
-    if (engine::Text* t = lines[i].Get()) t->text = TextManager::Get(tips[i]);
-  }
+  CommandLayout::ShowTips({QuestionMessage1, QuestionMessage2, QuestionMessage3, QuestionMessage4});
   if (QuestionDialog) QuestionDialog->SetActive(true);
 }
 

@@ -1,6 +1,7 @@
 #include "screens/common/CommandLayout.h"
 
 #include <exception>
+#include <utility>
 
 #include "core/TextManager.h"
 #include "core/UserStaticData.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 #include "screens/common/PanzerPictures.h"
+#include "screens/common/PanzerSheetText.h"
 
 namespace {
 
@@ -27,6 +29,10 @@ constexpr float kTextLeft = kPad + kNumberWidth + kPictureWidth + kPad;
 constexpr int kNumberFont = 44;
 constexpr int kNameFont = 36;
 constexpr int kSpecFont = 30;
+// The tips before a battle, line by line.
+const TextManager::KEY kTipKeys[TipsDialog::LineCount] = {
+    TextManager::KEY::TU_MENU_MSG101, TextManager::KEY::TU_MENU_MSG102, TextManager::KEY::TU_MENU_MSG103,
+    TextManager::KEY::TU_MENU_MSG104};
 // The number of the commander's slot stands out in dark gold.
 const engine::Color kCommanderNumber{0.55f, 0.38f, 0.0f, 1.0f};
 
@@ -179,10 +185,8 @@ void CommandLayout::FillPicker(const std::vector<engine::SpritePtr>& sides, cons
       }
       if (auto* spec = ChildPart<engine::Text>(row, "TextSpec"))
         spec->text = PanzerDataManager::GetPanzerSpacEditString(tank);
-      if (auto* image = ChildPart<engine::Image>(row, "Image")) {
-        const bool found = PanzerPictures::Show(image, sides, PanzerPictures::SideName(tank.PanzerNumber));
-        image->color = found ? engine::Color::White() : engine::Color::Clear();
-      }
+      PanzerSheetText::ShowPicture(ChildPart<engine::Image>(row, "Image"), sides,
+                                   PanzerPictures::SideName(tank.PanzerNumber));
       if (check != nullptr && checked) check->SetEnabled(checked(r - 1));
       if (auto* button = row->GetComponent<engine::Button>()) button->SetEnabled(true);
     } catch (const std::exception& e) {
@@ -190,4 +194,71 @@ void CommandLayout::FillPicker(const std::vector<engine::SpritePtr>& sides, cons
     }
   }
   if (count != nullptr) count->text = std::to_string(owned) + " / " + std::to_string(UserStaticData::MaxOwnedPanzers);
+}
+
+engine::Text* CommandLayout::CreateTitle(engine::GameObject* canvas, float width) {
+  engine::Text* title =
+      S::CreateLabel(canvas, "TitleMessageText", S::FromTopLeft(S::Margin, TitleTop, width, S::ButtonHeight), "",
+                     S::BodyFont, engine::TextAnchor::MiddleLeft);
+  title->resizeTextForBestFit = true;
+  title->resizeTextMaxSize = S::BodyFont;
+  title->resizeTextMinSize = S::SmallFont;
+  return title;
+}
+
+CommandLayout::Commit CommandLayout::CreateCommit(engine::GameObject* canvas, std::function<void()> onClick) {
+  constexpr float kCommitWidth = 380.0f;
+  engine::Button* button = S::CreateCardButton(
+      canvas, "CommitButton", UiRect::AnchoredAt({1, 0}, {-S::Margin, S::BottomRowY}, {kCommitWidth, S::ButtonHeight}),
+      std::move(onClick));
+  engine::Text* text = UiFactory::CreateText(button->GetGameObject(), "CommitButtonText", UiRect::Fill(10), "",
+                                             S::LargeButtonFont, engine::TextAnchor::MiddleCenter, CommitUsable);
+  text->resizeTextForBestFit = true;
+  text->resizeTextMaxSize = S::LargeButtonFont;
+  text->resizeTextMinSize = S::SmallFont;
+  return {button, text};
+}
+
+void CommandLayout::TipTexts(std::string (&lines)[TipsDialog::LineCount]) {
+  for (int i = 0; i < TipsDialog::LineCount; ++i) lines[i] = TextManager::Get(kTipKeys[i]);
+}
+
+void CommandLayout::ShowTips(const engine::Handle<engine::Text> (&lines)[TipsDialog::LineCount]) {
+  for (int i = 0; i < TipsDialog::LineCount; ++i) {
+    if (engine::Text* t = lines[i].Get()) t->text = TextManager::Get(kTipKeys[i]);
+  }
+}
+
+CommandLayout::SlotShown CommandLayout::ShowSlot(const Slot& slot, int owned,
+                                                 const std::vector<engine::SpritePtr>& sides,
+                                                 StageData::LimitCode limit, const std::string& logPrefix) {
+  PanzerDataManager::Row row;
+  if (owned >= 0 && owned < UserStaticData::GetUserPanzerCount()) {
+    try {
+      row = PanzerDataManager::GetPanzerData(UserStaticData::GetUserPanzerCustomData(owned).PanzerNumber);
+    } catch (const std::exception& e) {
+      engine::Log::Write(logPrefix + e.what());
+    }
+  }
+  const bool filled = row != nullptr;
+  if (engine::Image* image = slot.image.Get()) image->SetEnabled(filled);
+  if (engine::Text* name = slot.name.Get()) name->SetEnabled(filled);
+  engine::Text* spec = slot.spec.Get();
+  if (spec != nullptr) spec->SetEnabled(filled);
+  if (engine::Text* none = slot.none.Get()) none->SetEnabled(!filled);
+  if (!filled) return SlotShown::Empty;
+
+  PanzerSheetText::ShowPicture(slot.image.Get(), sides, PanzerPictures::SideName(row->PanzerNumber));
+  if (engine::Text* name = slot.name.Get()) name->text = row->Abbreviation;
+  if (spec != nullptr)
+    spec->text = PanzerDataManager::GetPanzerSpacEditString(UserStaticData::GetUserPanzerCustomData(owned));
+  if (!HasWeightLimit(limit)) return SlotShown::WithinLimit;
+  engine::Image* card = slot.button ? slot.button->GetGameObject()->GetComponent<engine::Image>() : nullptr;
+  const bool over = IsOverweight(limit, row->Weight);
+  if (card != nullptr) card->color = over ? OverLimit : WithinLimit;
+  if (spec != nullptr) {
+    if (over) spec->text = TextManager::Get(TextManager::KEY::LABEL_OVERWEIGHT);
+    spec->color = over ? SpecOver : SpecWithin;
+  }
+  return over ? SlotShown::OverLimit : SlotShown::WithinLimit;
 }

@@ -18,35 +18,6 @@ namespace {
 
 using Row = ScreenLayout::TankDetailPanel::Row;
 
-// The owned tank's own counter of a row of the panel (each row its own
-// counter: the damage bonus follows DamageAdd, not the group's).
-int OwnCounter(const UserPanzerCustomData& tank, Row row) {
-  switch (row) {
-    case Row::HP:
-      return tank.MaxHPAdd;
-    case Row::Penetration:
-      return tank.PenetratingPowerAdd;
-    case Row::Damage:
-      return tank.DamageAdd;
-    case Row::TurretTurning:
-      return tank.TurretSpeedAdd;
-    case Row::FrontArmor:
-      return tank.FrontArmorAdd;
-    case Row::SideArmor:
-      return tank.SideArmorAdd;
-    case Row::RearArmor:
-      return tank.RearArmorAdd;
-    case Row::ForwardSpeed:
-      return tank.FwSpeedAdd;
-    case Row::BackSpeed:
-      return tank.BkSpeedAdd;
-    case Row::BodyTurning:
-      return tank.PivotTurnSpeedAdd;
-    default:
-      return 0;
-  }
-}
-
 }  // namespace
 
 std::string PanzerSheetText::Integer(int value) { return std::to_string(value); }
@@ -75,6 +46,33 @@ int PanzerSheetText::StandingSteps(const UserPanzerCustomData& tank, Group group
       return tank.FwSpeedAdd;
   }
   return 0;
+}
+
+int PanzerSheetText::OwnCounter(const UserPanzerCustomData& tank, Row row) {
+  switch (row) {
+    case Row::HP:
+      return tank.MaxHPAdd;
+    case Row::Penetration:
+      return tank.PenetratingPowerAdd;
+    case Row::Damage:
+      return tank.DamageAdd;
+    case Row::TurretTurning:
+      return tank.TurretSpeedAdd;
+    case Row::FrontArmor:
+      return tank.FrontArmorAdd;
+    case Row::SideArmor:
+      return tank.SideArmorAdd;
+    case Row::RearArmor:
+      return tank.RearArmorAdd;
+    case Row::ForwardSpeed:
+      return tank.FwSpeedAdd;
+    case Row::BackSpeed:
+      return tank.BkSpeedAdd;
+    case Row::BodyTurning:
+      return tank.PivotTurnSpeedAdd;
+    default:
+      return 0;
+  }
 }
 
 std::vector<Row> PanzerSheetText::GroupRows(Group group) {
@@ -157,11 +155,13 @@ void PanzerSheetText::ShowPictures(const ScreenLayout::TankDetailPanel& panel,
   ShowPicture(panel.top.Get(), tops, PanzerPictures::TopName(number));
 }
 
-void PanzerSheetText::ShowPicture(engine::Image* image, const std::vector<engine::SpritePtr>& sprites,
+bool PanzerSheetText::ShowPicture(engine::Image* image, const std::vector<engine::SpritePtr>& sprites,
                                   const std::string& name) {
-  if (image == nullptr) return;
+  if (image == nullptr) return false;
   // Clear without a picture: a white box would stand where the tank is missing.
-  image->color = PanzerPictures::Show(image, sprites, name) ? engine::Color::White() : engine::Color::Clear();
+  const bool found = PanzerPictures::Show(image, sprites, name);
+  image->color = found ? engine::Color::White() : engine::Color::Clear();
+  return found;
 }
 
 void PanzerSheetText::Set(engine::Text* text, const std::string& value) {

@@ -44,6 +44,9 @@ class PanzerSheetText {
   enum class Group { HP, AT, DF, SP };
   // The counter that stands for a group: its bought steps.
   static int StandingSteps(const UserPanzerCustomData& tank, Group group);
+  // The tank's own counter of a row of the panel (each row its own
+  // counter: the damage bonus follows DamageAdd, not the group's).
+  static int OwnCounter(const UserPanzerCustomData& tank, ScreenLayout::TankDetailPanel::Row row);
   // A group's bonus texts in the detail panel, by row.
   static std::vector<ScreenLayout::TankDetailPanel::Row> GroupRows(Group group);
   // The bonus of `steps` steps in one row of the panel ("+15", "+1.5").
@@ -67,8 +70,9 @@ class PanzerSheetText {
   // leaves its image without a sprite).
   static void ShowPictures(const ScreenLayout::TankDetailPanel& panel, const std::vector<engine::SpritePtr>& sides,
                            const std::vector<engine::SpritePtr>& tops, int number);
-  // Sets a picture to the named sprite, white, or leaves it clear without one.
-  static void ShowPicture(engine::Image* image, const std::vector<engine::SpritePtr>& sprites, const std::string& name);
+  // Sets a picture to the named sprite, white, or leaves it clear without
+  // one. Returns whether the sprite was found.
+  static bool ShowPicture(engine::Image* image, const std::vector<engine::SpritePtr>& sprites, const std::string& name);
   // The same for a text on a dark panel: a dark colour (the blue of pending
   // steps and sale prices) stands on a small cream plate behind the text
   // (a sibling named after the text with "Chip"), so that it reads there;

@@ -253,6 +253,15 @@ engine::Text* ScreenLayout::CreateLabel(GameObject* parent, const std::string& n
   return UiFactory::CreateText(parent, name, rect, text, fontSize, alignment, LightText);
 }
 
+engine::Text* ScreenLayout::CreateFitLabel(GameObject* parent, const std::string& name, const UiRect& rect,
+                                           int fontSize, engine::TextAnchor alignment, engine::Color color) {
+  engine::Text* t = UiFactory::CreateText(parent, name, rect, "", fontSize, alignment, color);
+  t->resizeTextForBestFit = true;
+  t->resizeTextMaxSize = fontSize;
+  t->resizeTextMinSize = SmallFont - 4;
+  return t;
+}
+
 engine::UiDialog ScreenLayout::CreateMessageDialog(GameObject* canvas, const std::string& name,
                                                    std::function<void()> onOk, const std::string& longest) {
   // The dialog sizes its message area by the text it is made with: made with
@@ -457,10 +466,7 @@ engine::Button* ScreenLayout::AddFooterButton(const TankDetailPanel& panel, cons
   const float x = -static_cast<float>(slot) * (BackButtonWidth + kFooterGap);
   engine::Button* button = CreateButton(
       footer, name, UiRect::AnchoredAt({1, 0.5f}, {x, 0}, {BackButtonWidth, ButtonHeight}), std::move(onClick), label);
-  if (red) {
-    if (engine::SpritePtr sprite = SkinSprite("ButtonRed"))
-      button->GetGameObject()->GetComponent<engine::Image>()->sprite = sprite;
-  }
+  if (red) DressAsMain(button);
   return button;
 }
 

@@ -176,6 +176,10 @@ class ScreenLayout {
   static engine::Text* CreateLabel(engine::GameObject* parent, const std::string& name, const engine::UiRect& rect,
                                    const std::string& text = "", int fontSize = BodyFont,
                                    engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
+  // An empty label of a tank panel's table, `fontSize` big, that shrinks a
+  // text too long for its rectangle down to four below SmallFont.
+  static engine::Text* CreateFitLabel(engine::GameObject* parent, const std::string& name, const engine::UiRect& rect,
+                                      int fontSize, engine::TextAnchor alignment, engine::Color color = LightText);
 
   // The screen's message dialog: a dark panel, the message on "MessageText"
   // (white until a screen sets its colour) and OK (BUTTON_RESULT_OK) on

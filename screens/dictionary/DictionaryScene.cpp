@@ -36,18 +36,8 @@ constexpr int kRowCount = 13;
 constexpr const char* kNextSchemeCaption = "\u25B6";
 constexpr float kPaletteSize = 80.0f;
 
-UiRect At(float left, float top, float width, float height) {
-  return UiRect::AnchoredAt({0, 1}, {left, -top}, {width, height});
-}
-
-engine::Text* Label(GameObject* parent, const std::string& name, const UiRect& rect, int font,
-                    engine::TextAnchor anchor, engine::Color color) {
-  engine::Text* t = UiFactory::CreateText(parent, name, rect, "", font, anchor, color);
-  t->resizeTextForBestFit = true;
-  t->resizeTextMaxSize = font;
-  t->resizeTextMinSize = ScreenLayout::SmallFont - 4;
-  return t;
-}
+// A rectangle by its top-left corner in its parent.
+constexpr auto At = ScreenLayout::FromTopLeft;
 
 void BuildCard(GameObject* canvas, D* screen) {
   engine::Image* cover =
@@ -77,8 +67,8 @@ void BuildCard(GameObject* canvas, D* screen) {
   screen->PanzerSideImage = side;
   screen->PanzerTopImage = plan;
   top += kPictureHeight;
-  screen->PanzerNameText = Label(card, "PanzerNameText", At(kPad, top, kInner, kNameHeight), 40,
-                                 engine::TextAnchor::MiddleCenter, ScreenLayout::LightText);
+  screen->PanzerNameText = ScreenLayout::CreateFitLabel(card, "PanzerNameText", At(kPad, top, kInner, kNameHeight), 40,
+                                                        engine::TextAnchor::MiddleCenter, ScreenLayout::LightText);
   top += kNameHeight;
 
   struct Row {
@@ -105,11 +95,13 @@ void BuildCard(GameObject* canvas, D* screen) {
   };
   for (const Row& r : rows) {
     const float indent = r.indented ? kIndent : 0.0f;
-    screen->*r.label = Label(card, r.labelName, At(kPad + indent, top, kCaptionWidth - indent, kRowHeight), kRowFont,
-                             engine::TextAnchor::MiddleLeft, ScreenLayout::LightText);
+    screen->*r.label =
+        ScreenLayout::CreateFitLabel(card, r.labelName, At(kPad + indent, top, kCaptionWidth - indent, kRowHeight),
+                                     kRowFont, engine::TextAnchor::MiddleLeft, ScreenLayout::LightText);
     if (r.value != nullptr) {
-      screen->*r.value = Label(card, r.valueName, At(kPad + kCaptionWidth, top, kInner - kCaptionWidth, kRowHeight),
-                               kRowFont, engine::TextAnchor::MiddleRight, ScreenLayout::GoodText);
+      screen->*r.value = ScreenLayout::CreateFitLabel(
+          card, r.valueName, At(kPad + kCaptionWidth, top, kInner - kCaptionWidth, kRowHeight), kRowFont,
+          engine::TextAnchor::MiddleRight, ScreenLayout::GoodText);
     }
     top += kRowHeight;
   }

@@ -38,18 +38,8 @@ constexpr float kModelWidth = kValueWidth + kAngleWidth;
 constexpr int kRowFont = 30;
 constexpr float kLockSize = 56.0f;
 
-UiRect At(float left, float top, float width, float height) {
-  return UiRect::AnchoredAt({0, 1}, {left, -top}, {width, height});
-}
-
-engine::Text* Label(GameObject* parent, const std::string& name, const UiRect& rect, int font,
-                    engine::TextAnchor anchor, engine::Color color) {
-  engine::Text* t = UiFactory::CreateText(parent, name, rect, "", font, anchor, color);
-  t->resizeTextForBestFit = true;
-  t->resizeTextMaxSize = font;
-  t->resizeTextMinSize = ScreenLayout::SmallFont - 4;
-  return t;
-}
+// A rectangle by its top-left corner in its parent.
+constexpr auto At = ScreenLayout::FromTopLeft;
 
 engine::Image* LockMark(GameObject* parent, const std::string& name, const UiRect& rect) {
   engine::Image* lock = UiFactory::CreateImage(parent, name, rect, ScreenLayout::SkinSprite("LockMark"));
@@ -93,8 +83,9 @@ void BuildPanel(GameObject* canvas, E* screen) {
   const float secondLeft = kPad + kCardWidth + kArrowWidth;
   screen->PanzerSideImage2 =
       ModelCard(card, "Pz2Button", secondLeft, ScreenLayout::Call(screen, &E::Pz2Button), "PanzerSideImage2");
-  engine::Text* arrow = Label(card, "EvolveArrow", At(kPad + kCardWidth, kPad, kArrowWidth, kCardHeight), 44,
-                              engine::TextAnchor::MiddleCenter, ScreenLayout::LightText);
+  engine::Text* arrow =
+      ScreenLayout::CreateFitLabel(card, "EvolveArrow", At(kPad + kCardWidth, kPad, kArrowWidth, kCardHeight), 44,
+                                   engine::TextAnchor::MiddleCenter, ScreenLayout::LightText);
   arrow->text = "\u25B6";
   GameObject* secondCard = screen->PanzerSideImage2->GetGameObject()->GetTransform()->GetParent()->GetGameObject();
   screen->ImageEvolveUnlockB =
@@ -103,10 +94,12 @@ void BuildPanel(GameObject* canvas, E* screen) {
   float top = kPad + kCardHeight + 8;
   const float firstColumn = kPad + kCaptionWidth;
   const float secondColumn = firstColumn + kModelWidth;
-  screen->PanzerNameText1 = Label(card, "PanzerNameText1", At(firstColumn, top, kModelWidth, kRowHeight), 32,
-                                  engine::TextAnchor::MiddleCenter, ScreenLayout::LightText);
-  screen->PanzerNameText2 = Label(card, "PanzerNameText2", At(secondColumn, top, kModelWidth, kRowHeight), 32,
-                                  engine::TextAnchor::MiddleCenter, ScreenLayout::LightText);
+  screen->PanzerNameText1 =
+      ScreenLayout::CreateFitLabel(card, "PanzerNameText1", At(firstColumn, top, kModelWidth, kRowHeight), 32,
+                                   engine::TextAnchor::MiddleCenter, ScreenLayout::LightText);
+  screen->PanzerNameText2 =
+      ScreenLayout::CreateFitLabel(card, "PanzerNameText2", At(secondColumn, top, kModelWidth, kRowHeight), 32,
+                                   engine::TextAnchor::MiddleCenter, ScreenLayout::LightText);
   top += kRowHeight;
 
   struct Row {
@@ -138,27 +131,31 @@ void BuildPanel(GameObject* canvas, E* screen) {
       {&E::LblBodyTurning, "LblBodyTurning", &E::PivotTurnSpeedText1, &E::PivotTurnSpeedText2, "PivotTurnSpeedText"},
   };
   for (const Row& r : rows) {
-    screen->*r.label = Label(card, r.labelName, At(kPad, top, kCaptionWidth, kRowHeight), kRowFont,
-                             engine::TextAnchor::MiddleLeft, ScreenLayout::LightText);
+    screen->*r.label = ScreenLayout::CreateFitLabel(card, r.labelName, At(kPad, top, kCaptionWidth, kRowHeight),
+                                                    kRowFont, engine::TextAnchor::MiddleLeft, ScreenLayout::LightText);
     const std::string value = r.valueName;
-    screen->*r.first = Label(card, value + "1", At(firstColumn, top, kValueWidth, kRowHeight), kRowFont,
-                             engine::TextAnchor::MiddleRight, ScreenLayout::GoodText);
-    screen->*r.second = Label(card, value + "2", At(secondColumn, top, kValueWidth, kRowHeight), kRowFont,
-                              engine::TextAnchor::MiddleRight, ScreenLayout::GoodText);
+    screen->*r.first = ScreenLayout::CreateFitLabel(card, value + "1", At(firstColumn, top, kValueWidth, kRowHeight),
+                                                    kRowFont, engine::TextAnchor::MiddleRight, ScreenLayout::GoodText);
+    screen->*r.second = ScreenLayout::CreateFitLabel(card, value + "2", At(secondColumn, top, kValueWidth, kRowHeight),
+                                                     kRowFont, engine::TextAnchor::MiddleRight, ScreenLayout::GoodText);
     if (r.angleName != nullptr) {
       const std::string angle = r.angleName;
-      screen->*r.firstAngle = Label(card, angle + "1", At(firstColumn + kValueWidth, top, kAngleWidth, kRowHeight),
-                                    kRowFont, engine::TextAnchor::MiddleRight, ScreenLayout::LightText);
-      screen->*r.secondAngle = Label(card, angle + "2", At(secondColumn + kValueWidth, top, kAngleWidth, kRowHeight),
-                                     kRowFont, engine::TextAnchor::MiddleRight, ScreenLayout::GoodText);
+      screen->*r.firstAngle =
+          ScreenLayout::CreateFitLabel(card, angle + "1", At(firstColumn + kValueWidth, top, kAngleWidth, kRowHeight),
+                                       kRowFont, engine::TextAnchor::MiddleRight, ScreenLayout::LightText);
+      screen->*r.secondAngle =
+          ScreenLayout::CreateFitLabel(card, angle + "2", At(secondColumn + kValueWidth, top, kAngleWidth, kRowHeight),
+                                       kRowFont, engine::TextAnchor::MiddleRight, ScreenLayout::GoodText);
     }
     top += kRowHeight;
   }
   top += 12;
-  screen->PanzerTechText = Label(card, "PanzerTechText", At(kPad, top, kInner / 2, kRowHeight), ScreenLayout::BodyFont,
-                                 engine::TextAnchor::MiddleCenter, ScreenLayout::LightText);
-  screen->PanzerPriceText = Label(card, "PanzerPriceText", At(kPad + kInner / 2, top, kInner / 2, kRowHeight),
-                                  ScreenLayout::BodyFont, engine::TextAnchor::MiddleCenter, ScreenLayout::LightText);
+  screen->PanzerTechText =
+      ScreenLayout::CreateFitLabel(card, "PanzerTechText", At(kPad, top, kInner / 2, kRowHeight),
+                                   ScreenLayout::BodyFont, engine::TextAnchor::MiddleCenter, ScreenLayout::LightText);
+  screen->PanzerPriceText =
+      ScreenLayout::CreateFitLabel(card, "PanzerPriceText", At(kPad + kInner / 2, top, kInner / 2, kRowHeight),
+                                   ScreenLayout::BodyFont, engine::TextAnchor::MiddleCenter, ScreenLayout::LightText);
 
   GameObject* footer = UiFactory::CreateElement(
       card, "PanelFooter", UiRect::AnchoredAt({0.5f, 0}, {0, kPad}, {kInner, ScreenLayout::ButtonHeight}));
@@ -170,9 +167,7 @@ void BuildPanel(GameObject* canvas, E* screen) {
       footer, "EvolveButton",
       UiRect::AnchoredAt({1, 0.5f}, {0, 0}, {ScreenLayout::BackButtonWidth + 60, ScreenLayout::ButtonHeight}),
       ScreenLayout::Call(screen, &E::EvolveButton), TextManager::Get(KEY::BUTTON_EVOLVE));
-  if (engine::SpritePtr red = ScreenLayout::SkinSprite("ButtonRed")) {
-    evolve->GetGameObject()->GetComponent<engine::Image>()->sprite = red;
-  }
+  ScreenLayout::DressAsMain(evolve);
   cover->GetGameObject()->SetActive(false);
 }
 

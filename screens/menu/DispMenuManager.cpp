@@ -13,14 +13,6 @@ namespace {
 
 using KEY = TextManager::KEY;
 
-// Sets the child "Text" of a panel or button, if both are there.
-template <class Part>
-void SetCaption(const engine::Handle<Part>& part, KEY key) {
-  if (Part* p = part.Get()) {
-    if (engine::Text* caption = ScreenLayout::ChildText(p->GetGameObject())) caption->text = TextManager::Get(key);
-  }
-}
-
 // Entering the squad hub or the battle menu starts from the campaign.
 void StartFromCampaign() {
   InheritData::Mode = InheritData::ModeType::Campaign;
@@ -36,12 +28,12 @@ void DispMenuManager::Start() {
     UserStaticData::LoadUserStaticData();
 
     phaseStr = "phase2:";
-    SetCaption(InformationMenu, KEY::INFORMATION_MENU);
-    SetCaption(ButtonMenuTroopset, KEY::BUTTON_TROOPSET);
-    SetCaption(ButtonMenuBattle, KEY::BUTTON_BATTLE);
-    SetCaption(ButtonMenuDictionary, KEY::BUTTON_DICTIONARY);
-    SetCaption(ButtonMenuData, KEY::BUTTON_CONFIGURATION);
-    SetCaption(ButtonMenuEtc, KEY::BUTTON_ETC);
+    ScreenLayout::SetCaption(InformationMenu, TextManager::Get(KEY::INFORMATION_MENU));
+    ScreenLayout::SetCaption(ButtonMenuTroopset, TextManager::Get(KEY::BUTTON_TROOPSET));
+    ScreenLayout::SetCaption(ButtonMenuBattle, TextManager::Get(KEY::BUTTON_BATTLE));
+    ScreenLayout::SetCaption(ButtonMenuDictionary, TextManager::Get(KEY::BUTTON_DICTIONARY));
+    ScreenLayout::SetCaption(ButtonMenuData, TextManager::Get(KEY::BUTTON_CONFIGURATION));
+    ScreenLayout::SetCaption(ButtonMenuEtc, TextManager::Get(KEY::BUTTON_ETC));
 
     phaseStr = "phase3:";
     // Every screen after the menu relies on the catalogue of the current country.

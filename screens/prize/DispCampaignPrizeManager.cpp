@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/SpriteSheet.h"
 #include "screens/common/PanzerPictures.h"
+#include "screens/common/PanzerSheetText.h"
 #include "screens/common/TankCard.h"
 
 namespace {
@@ -17,11 +18,6 @@ namespace {
 using KEY = TextManager::KEY;
 
 void Log(const std::string& line) { engine::Log::Write("DispCampaignPrizeManager: " + line); }
-
-void ShowPicture(engine::Image* img, const std::vector<engine::SpritePtr>& sprites, const std::string& name) {
-  if (img == nullptr) return;
-  img->color = PanzerPictures::Show(img, sprites, name) ? engine::Color::White() : engine::Color::Clear();
-}
 
 }  // namespace
 
@@ -44,8 +40,8 @@ void DispCampaignPrizeManager::Start() {
     spritesSide = engine::SpriteSheet::LoadAll(sheets->side);
     spritesTop = engine::SpriteSheet::LoadAll(sheets->top);
   }
-  ShowPicture(SideImage.Get(), spritesSide, PanzerPictures::SideName(number));
-  ShowPicture(TopImage.Get(), spritesTop, PanzerPictures::TopName(number));
+  PanzerSheetText::ShowPicture(SideImage.Get(), spritesSide, PanzerPictures::SideName(number));
+  PanzerSheetText::ShowPicture(TopImage.Get(), spritesTop, PanzerPictures::TopName(number));
 
   const std::pair<engine::Handle<engine::Text>*, KEY> labels[] = {
       {&LblBulletText, KEY::LABEL_BULLETS},

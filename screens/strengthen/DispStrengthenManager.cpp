@@ -130,23 +130,19 @@ void DispStrengthenManager::DspDetail(int num) {
   PanzerSheetText::Set(PivotTurnSpeedText.Get(), PanzerSheetText::OneDecimal(data.PivotTurnSpeed));
 
   // Each bonus from its own counter; each group coloured by its standing one.
-  const int own[] = {tank.MaxHPAdd,      tank.PenetratingPowerAdd, tank.DamageAdd,    tank.TurretSpeedAdd,
-                     tank.FrontArmorAdd, tank.SideArmorAdd,        tank.RearArmorAdd, tank.FwSpeedAdd,
-                     tank.BkSpeedAdd,    tank.PivotTurnSpeedAdd};
-  const Group groups[] = {Group::HP, Group::AT, Group::DF, Group::SP};
-  const int standing[] = {tank.MaxHPAdd, tank.PenetratingPowerAdd, tank.FrontArmorAdd, tank.FwSpeedAdd};
-  std::size_t counter = 0;
-  for (std::size_t g = 0; g < 4; ++g) {
-    GroupState state = State(groups[g]);
-    const engine::Color color = standing[g] == kMaxSteps ? ScreenLayout::BonusMaxText : ScreenLayout::BonusText;
-    for (std::size_t i = 0; i < state.texts.size(); ++i, ++counter) {
+  for (Group group : {Group::HP, Group::AT, Group::DF, Group::SP}) {
+    GroupState state = State(group);
+    const int standing = PanzerSheetText::StandingSteps(tank, group);
+    const engine::Color color = standing == kMaxSteps ? ScreenLayout::BonusMaxText : ScreenLayout::BonusText;
+    for (std::size_t i = 0; i < state.texts.size(); ++i) {
+      const Row row = static_cast<Row>(state.rows[i]);
       PanzerSheetText::SetOnDark(state.texts[i].Get(),
-                                 PanzerSheetText::Bonus(static_cast<Row>(state.rows[i]), own[counter]), color);
+                                 PanzerSheetText::Bonus(row, PanzerSheetText::OwnCounter(tank, row)), color);
     }
-    *state.org = standing[g];
+    *state.org = standing;
     *state.bar = 0;
     for (int i = 1; i <= kMaxSteps; ++i) {
-      SetBar(*state.bars, i, standing[g] == kMaxSteps ? BarFull : (i <= standing[g] ? BarBought : BarEmpty));
+      SetBar(*state.bars, i, standing == kMaxSteps ? BarFull : (i <= standing ? BarBought : BarEmpty));
     }
   }
   PanzerSheetText::Set(PanzerPriceText.Get(), TextManager::Get(KEY::MSG_TOTAL) + " 0P");

@@ -7,6 +7,7 @@
 #include "data/PanzerData.h"
 #include "engine/render/Sprite.h"
 #include "screens/common/DispManager.h"
+#include "screens/common/PanzerSheetText.h"
 
 // The strengthening screen of scene "S010104_PanzerSelectStrengthen": the
 // player picks an owned tank, adds upgrade steps to its four groups (HP,
@@ -121,7 +122,7 @@ class DispStrengthenManager : public DispManager {
   std::string KindName() const override { return "DispStrengthenManager"; }
 
  private:
-  enum class Group { HP, AT, DF, SP };
+  using Group = PanzerSheetText::Group;
   struct GroupState {
     int* org;
     int* bar;

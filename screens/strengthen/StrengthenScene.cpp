@@ -68,18 +68,8 @@ struct GroupLayout {
   std::vector<ValueRow> rows;
 };
 
-engine::Text* Label(GameObject* parent, const std::string& name, const UiRect& rect, int font,
-                    engine::TextAnchor anchor, engine::Color color) {
-  engine::Text* t = UiFactory::CreateText(parent, name, rect, "", font, anchor, color);
-  t->resizeTextForBestFit = true;
-  t->resizeTextMaxSize = font;
-  t->resizeTextMinSize = ScreenLayout::SmallFont - 4;
-  return t;
-}
-
-UiRect At(float left, float top, float width, float height) {
-  return UiRect::AnchoredAt({0, 1}, {left, -top}, {width, height});
-}
+// A rectangle by its top-left corner in its parent.
+constexpr auto At = ScreenLayout::FromTopLeft;
 
 // One group: the bar row, then its value rows; returns the height used.
 float BuildGroup(GameObject* card, S* screen, const GroupLayout& g, float top) {
@@ -96,8 +86,9 @@ float BuildGroup(GameObject* card, S* screen, const GroupLayout& g, float top) {
   }
   const float middleLeft = kPad + kStepButton + 12.0f;
   const float middleWidth = kInner - 2 * (kStepButton + 12.0f);
-  screen->*g.caption = Label(card, g.captionName, At(middleLeft, top, middleWidth, kCaptionHeight), kCaptionFont,
-                             engine::TextAnchor::MiddleCenter, ScreenLayout::LightText);
+  screen->*g.caption =
+      ScreenLayout::CreateFitLabel(card, g.captionName, At(middleLeft, top, middleWidth, kCaptionHeight), kCaptionFont,
+                                   engine::TextAnchor::MiddleCenter, ScreenLayout::LightText);
   const float barWidth = (middleWidth - 9 * kBarGap) / 10.0f;
   for (int i = 0; i < 10; ++i) {
     engine::Image* bar = UiFactory::CreateImage(card, prefix + "BarImage" + std::to_string(i + 1),
@@ -108,19 +99,21 @@ float BuildGroup(GameObject* card, S* screen, const GroupLayout& g, float top) {
   }
   float y = top + kStepButton;
   for (const ValueRow& row : g.rows) {
-    engine::Text* label = Label(card, row.labelName, At(kPad, y, kRowCaptionWidth, kRowHeight), kRowFont,
-                                engine::TextAnchor::MiddleLeft, ScreenLayout::LightText);
+    engine::Text* label =
+        ScreenLayout::CreateFitLabel(card, row.labelName, At(kPad, y, kRowCaptionWidth, kRowHeight), kRowFont,
+                                     engine::TextAnchor::MiddleLeft, ScreenLayout::LightText);
     if (row.label != nullptr) {
       screen->*row.label = label;
     } else {
       // The HP group's one row: its caption names the group, the row says HP again.
       label->text = TextManager::Get(KEY::LABEL_HP);
     }
-    screen->*row.value = Label(card, row.valueName, At(kPad + kRowCaptionWidth, y, kRowValueWidth, kRowHeight),
-                               kRowFont, engine::TextAnchor::MiddleRight, ScreenLayout::GoodText);
-    screen->*row.plus =
-        Label(card, row.plusName, At(kPad + kRowCaptionWidth + kRowValueWidth, y, kRowPlusWidth, kRowHeight), kRowFont,
-              engine::TextAnchor::MiddleRight, ScreenLayout::BonusText);
+    screen->*row.value =
+        ScreenLayout::CreateFitLabel(card, row.valueName, At(kPad + kRowCaptionWidth, y, kRowValueWidth, kRowHeight),
+                                     kRowFont, engine::TextAnchor::MiddleRight, ScreenLayout::GoodText);
+    screen->*row.plus = ScreenLayout::CreateFitLabel(
+        card, row.plusName, At(kPad + kRowCaptionWidth + kRowValueWidth, y, kRowPlusWidth, kRowHeight), kRowFont,
+        engine::TextAnchor::MiddleRight, ScreenLayout::BonusText);
     y += kRowHeight;
   }
   return y - top;
@@ -151,9 +144,9 @@ void BuildPanel(GameObject* canvas, S* screen) {
   side->raycastTarget = false;
   side->color = engine::Color::Clear();
   screen->PanzerSideImage = side;
-  screen->PanzerNameText =
-      Label(tc, "PanzerNameText", At(kCardPictureWidth + 28, 0, kInner - kCardPictureWidth - 40, kCardHeight), 40,
-            engine::TextAnchor::MiddleLeft, ScreenLayout::DarkText);
+  screen->PanzerNameText = ScreenLayout::CreateFitLabel(
+      tc, "PanzerNameText", At(kCardPictureWidth + 28, 0, kInner - kCardPictureWidth - 40, kCardHeight), 40,
+      engine::TextAnchor::MiddleLeft, ScreenLayout::DarkText);
 
   const std::vector<GroupLayout> groups = {
       {&S::LblHP,
@@ -217,14 +210,15 @@ void BuildPanel(GameObject* canvas, S* screen) {
   const char* angleNames[] = {"FrontAngleText", "SideAngleText", "RearAngleText"};
   Text S::*angles[] = {&S::FrontAngleText, &S::SideAngleText, &S::RearAngleText};
   for (int i = 0; i < 3; ++i) {
-    engine::Text* angle = Label(card, angleNames[i], At(kPad, 0, 10, 10), kRowFont, engine::TextAnchor::MiddleLeft,
-                                ScreenLayout::LightText);
+    engine::Text* angle = ScreenLayout::CreateFitLabel(card, angleNames[i], At(kPad, 0, 10, 10), kRowFont,
+                                                       engine::TextAnchor::MiddleLeft, ScreenLayout::LightText);
     angle->GetGameObject()->SetActive(false);
     screen->*angles[i] = angle;
   }
 
-  screen->PanzerPriceText = Label(card, "PanzerPriceText", At(kPad, top, kInner, kTotalHeight), ScreenLayout::BodyFont,
-                                  engine::TextAnchor::MiddleCenter, ScreenLayout::LightText);
+  screen->PanzerPriceText =
+      ScreenLayout::CreateFitLabel(card, "PanzerPriceText", At(kPad, top, kInner, kTotalHeight), ScreenLayout::BodyFont,
+                                   engine::TextAnchor::MiddleCenter, ScreenLayout::LightText);
   GameObject* footer = UiFactory::CreateElement(
       card, "PanelFooter", UiRect::AnchoredAt({0.5f, 0}, {0, kPad}, {kInner, ScreenLayout::ButtonHeight}));
   ScreenLayout::CreateButton(
@@ -235,9 +229,7 @@ void BuildPanel(GameObject* canvas, S* screen) {
       footer, "ButtonReinforce",
       UiRect::AnchoredAt({1, 0.5f}, {0, 0}, {ScreenLayout::BackButtonWidth + 60, ScreenLayout::ButtonHeight}),
       ScreenLayout::Call(screen, &S::StrengthenButton), TextManager::Get(KEY::BUTTON_REINFORCE));
-  if (engine::SpritePtr red = ScreenLayout::SkinSprite("ButtonRed")) {
-    screen->ButtonReinforce->GetGameObject()->GetComponent<engine::Image>()->sprite = red;
-  }
+  ScreenLayout::DressAsMain(screen->ButtonReinforce.Get());
   cover->GetGameObject()->SetActive(false);
 }
 
