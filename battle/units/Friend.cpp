@@ -7,12 +7,10 @@
 #include "core/UserStaticData.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "engine/base/Time.h"
 #include "engine/scene/Transform.h"
 
 namespace {
 
-constexpr float DecisionAt = 100.0f;
 constexpr int TurnHull = 0;
 constexpr int Aim = 1;
 constexpr int Advance = 2;
@@ -32,13 +30,6 @@ void Friend::Start() {
   pData = CustomNum == UserStaticData::EmptySlot ? CatalogueData() : GetPanzerDataBattle(CustomNum);
   TakeParts();
   engine::Log::Write("f tankSound=" + (tankSound ? tankSound->ToString() : std::string("null")));
-}
-
-bool Friend::Decide() {
-  _behaviorTime += pData.BehaviorTime * engine::Time::deltaTime();
-  if (_behaviorTime < DecisionAt) return false;
-  _behaviorTime = 0.0f;
-  return true;
 }
 
 bool Friend::DefenceMode() const {

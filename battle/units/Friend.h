@@ -35,7 +35,6 @@ class Friend : public Tank {
   std::string KindName() const override { return "Friend"; }
 
  private:
-  bool Decide();
   // Whether the controller is the command-base defence one (its friends stop advancing).
   bool DefenceMode() const;
   // A new target from the enemy list (throws on an empty list).

@@ -33,6 +33,8 @@ constexpr float FullLoad = 100.0f;
 constexpr float RadToDeg = 57.29578f;
 // Engine pitch = this / the speed driven, so a slower tank sounds higher.
 constexpr float PitchBase = 0.05f;
+// The behaviour clock decides when it reaches this.
+constexpr float DecisionAt = 100.0f;
 // Stage hazards slow an owned tank.
 constexpr float SnowFactor = 0.7f;
 constexpr float DesertFactor = 0.85f;
@@ -257,4 +259,11 @@ void Tank::EnableChild(bool value) {
     engine::GameObject* child = t->GetChild(i)->GetGameObject();
     if (child->CompareTag("Armor")) child->SetActive(value);
   }
+}
+
+bool Tank::Decide() {
+  _behaviorTime += pData.BehaviorTime * engine::Time::deltaTime();
+  if (_behaviorTime < DecisionAt) return false;
+  _behaviorTime = 0.0f;
+  return true;
 }

@@ -107,4 +107,7 @@ class Tank : public engine::Component {
   void StopEngineSound();
   // Makes a template's instance at the gun, as the shot's smoke and shell.
   engine::GameObject* MakeAtGun(const engine::Template& what) const;
+  // Advances the behaviour clock of a computer-controlled tank; true when a
+  // decision is due (the clock restarts).
+  bool Decide();
 };
