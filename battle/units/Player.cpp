@@ -7,7 +7,6 @@
 #include "battle/units/Enemy.h"
 #include "battle/weapons/Bullet.h"
 #include "core/Sound.h"
-#include "core/SoundEffect.h"
 #include "core/UserStaticData.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -18,7 +17,6 @@
 
 namespace {
 
-constexpr int EngineClip = 0;
 constexpr int FireClip = 0;
 // The stick drives at this speed level whatever the tank's top level.
 constexpr int StickSpeedLevel = 2;
@@ -131,24 +129,12 @@ void Player::Controls() {
 }
 
 void Player::EngineSoundStep() {
-  SoundEffect* sound = EngineSound();
-  if (sound == nullptr) return;
   if (goAhead != 0 || turnFlag) {
-    if (!sound->IsPlayng()) {
-      if (goAhead == 2) {
-        SetPitchBk();
-      } else {
-        SetPitchFw();
-      }
-      if (!UserStaticData::IsSeMute()) sound->PlaySound(EngineClip);
-    }
+    StartEngineSound(goAhead == 2);
   } else if (moveTankDestroyer) {
-    if (!sound->IsPlayng()) {
-      SetPitchFw();
-      if (!UserStaticData::IsSeMute()) sound->PlaySound(EngineClip);
-    }
-  } else if (sound->IsPlayng()) {
-    sound->StopSound();
+    StartEngineSound(false);
+  } else {
+    StopEngineSound();
   }
 }
 
