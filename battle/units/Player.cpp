@@ -90,41 +90,25 @@ void Player::Controls() {
       v = stick->Vertical();
     }
   }
-  const bool right = h >= StickThreshold;
-  const bool left = h <= -StickThreshold;
-  if (v >= StickThreshold) {
-    goAhead = 1;
+  const bool forward = v >= StickThreshold;
+  const bool reverse = v <= -StickThreshold;
+  if (forward || reverse) {
+    goAhead = forward ? 1 : 2;
     spLvl = StickSpeedLevel;
     moveTankDestroyer = false;
-    if (right) {
-      RTBtn();
-    } else if (left) {
-      LTBtn();
-    } else {
-      turnFlag = false;
-    }
-  } else if (v <= -StickThreshold) {
-    goAhead = 2;
-    spLvl = StickSpeedLevel;
-    moveTankDestroyer = false;
-    // Steering is mirrored in reverse, as a driver backing up steers.
-    if (right) {
-      LTBtn();
-    } else if (left) {
-      RTBtn();
-    } else {
-      turnFlag = false;
-    }
   } else {
     goAhead = 0;
     spLvl = 0;
-    if (right) {
-      RTBtn();
-    } else if (left) {
-      LTBtn();
-    } else {
-      turnFlag = false;
-    }
+  }
+  // Steering is mirrored in reverse, as a driver backing up steers.
+  const bool right = h >= StickThreshold;
+  const bool left = h <= -StickThreshold;
+  if (reverse ? left : right) {
+    RTBtn();
+  } else if (reverse ? right : left) {
+    LTBtn();
+  } else {
+    turnFlag = false;
   }
 }
 
