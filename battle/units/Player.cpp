@@ -4,9 +4,9 @@
 #include <string>
 
 #include "battle/control/GameMngCtrl.h"
+#include "battle/templates/BattleSounds.h"
 #include "battle/units/Enemy.h"
 #include "battle/weapons/Bullet.h"
-#include "core/Sound.h"
 #include "core/UserStaticData.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int FireClip = 0;
 // The stick drives at this speed level whatever the tank's top level.
 constexpr int StickSpeedLevel = 2;
 // Turning on the spot: degrees per second per unit of PivotTurnSpeed.
@@ -233,7 +232,7 @@ void Player::LockingBtnL() {
 }
 
 void Player::GunFireBtn() {
-  if (!UserStaticData::IsSeMute() && Sound::main) Sound::main->PlaySound(FireClip);
+  BattleSounds::PlayEffect(BattleSounds::FireClip);
   MakeAtGun(smoke);
   const engine::Template* shell = &bullet;
   if (goAhead != 0) {

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "battle/templates/BattleSounds.h"
 #include "battle/weapons/Bullet.h"
 #include "core/InheritData.h"
-#include "core/Sound.h"
 #include "core/SoundEffect.h"
 #include "core/UserStaticData.h"
 #include "data/PanzerDataManager.h"
@@ -15,9 +15,8 @@
 
 namespace {
 
-// The clip of the engine sound on a tank's SoundEffect, and of a shot on Sound.
+// The clip of the engine sound on a tank's SoundEffect.
 constexpr int EngineClip = 0;
-constexpr int FireClip = 0;
 // Catalogue speeds are small figures: this much of them is "standing still",
 // and ten times the rest is the distance of one second at one speed level.
 constexpr float SpeedOffset = 0.009f;
@@ -217,7 +216,7 @@ void Tank::GunFireProc() {
     _loadTime = 0.0f;
     return;
   }
-  if (!UserStaticData::IsSeMute() && Sound::main) Sound::main->PlaySound(FireClip);
+  BattleSounds::PlayEffect(BattleSounds::FireClip);
   MakeAtGun(smoke);
   if (engine::GameObject* shell = MakeAtGun(bullet)) {
     if (Bullet* b = shell->GetComponent<Bullet>()) {
