@@ -4,9 +4,7 @@
 #include <string>
 
 #include "battle/control/GameMngCtrl.h"
-#include "battle/templates/BattleSounds.h"
 #include "battle/units/Enemy.h"
-#include "battle/weapons/Bullet.h"
 #include "core/UserStaticData.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -232,20 +230,13 @@ void Player::LockingBtnL() {
 }
 
 void Player::GunFireBtn() {
-  BattleSounds::PlayEffect(BattleSounds::FireClip);
-  MakeAtGun(smoke);
+  // On the move a shot may go wide: the miss shell instead of the aimed one.
   const engine::Template* shell = &bullet;
   if (goAhead != 0) {
     const int r = engine::Random::Range(0, AccuracyRollEnd);
     if (!(pData.ShootingAccuracy >= static_cast<float>(r))) shell = &hazuredama;
   }
-  if (engine::GameObject* made = MakeAtGun(*shell)) {
-    if (Bullet* b = made->GetComponent<Bullet>()) {
-      b->Damage = pData.Damage;
-      b->PenetratingPower = pData.PenetratingPower;
-    }
-  }
-  pData.NowBulletNum -= 1;
+  FireRound(*shell);
   if (playerBulletsNum) playerBulletsNum->text = std::to_string(pData.NowBulletNum);
 }
 

@@ -206,6 +206,18 @@ engine::GameObject* Tank::MakeAtGun(const engine::Template& what) const {
   return engine::Instantiate(what, t->GetPosition(), t->GetRotation());
 }
 
+void Tank::FireRound(const engine::Template& shell) {
+  BattleSounds::PlayEffect(BattleSounds::FireClip);
+  MakeAtGun(smoke);
+  if (engine::GameObject* made = MakeAtGun(shell)) {
+    if (Bullet* b = made->GetComponent<Bullet>()) {
+      b->Damage = pData.Damage;
+      b->PenetratingPower = pData.PenetratingPower;
+    }
+  }
+  pData.NowBulletNum -= 1;
+}
+
 void Tank::GunFireProc() {
   if (!shoot) return;
   // A tank that carries no rounds never fires (a count below zero would
@@ -216,15 +228,7 @@ void Tank::GunFireProc() {
     _loadTime = 0.0f;
     return;
   }
-  BattleSounds::PlayEffect(BattleSounds::FireClip);
-  MakeAtGun(smoke);
-  if (engine::GameObject* shell = MakeAtGun(bullet)) {
-    if (Bullet* b = shell->GetComponent<Bullet>()) {
-      b->Damage = pData.Damage;
-      b->PenetratingPower = pData.PenetratingPower;
-    }
-  }
-  pData.NowBulletNum -= 1;
+  FireRound(bullet);
   if (pData.NowBulletNum == 0) reload = false;
   shoot = false;
   _loadTime = 0.0f;
