@@ -245,12 +245,6 @@ StageLayout::Period BattleSceneBuilder::CurrentPeriod(const std::optional<StageL
   return coldWar ? Period::ColdWar : Period::War;
 }
 
-std::string BattleSceneBuilder::TerrainName(Ground ground, Period period, int variant) {
-  std::string name = std::string("Terrain_") + StageLayout::GroundName(ground) + "_" + StageLayout::PeriodName(period);
-  if (variant > 1) name += "_" + std::to_string(variant);
-  return name;
-}
-
 void BattleSceneBuilder::Build(const std::string& sceneName) {
   if (InheritData::Stage != sceneName) BattleScenes::PrepareDirectStart(sceneName);
   const Kind kind = BattleScenes::KindOf(sceneName);
@@ -266,8 +260,8 @@ void BattleSceneBuilder::Build(const std::string& sceneName) {
   const std::vector<engine::SpritePtr> terrain = engine::SpriteSheet::LoadAll(TerrainSheet);
   for (int n = 1; n <= subMaps; ++n) {
     const int variant = layout ? layout->TerrainVariant(n) : 1;
-    engine::SpritePtr picture = engine::SpriteSheet::Find(terrain, TerrainName(ground, period, variant));
-    if (!picture) picture = engine::SpriteSheet::Find(terrain, TerrainName(ground, period, 1));
+    engine::SpritePtr picture = engine::SpriteSheet::Find(terrain, StageLayout::TerrainName(ground, period, variant));
+    if (!picture) picture = engine::SpriteSheet::Find(terrain, StageLayout::TerrainName(ground, period, 1));
     GroundOf(n, picture);
   }
   if (layout) {

@@ -35,9 +35,6 @@ class BattleSceneBuilder {
   static StageLayout::Ground CurrentGround();
   // The period of the current stage's pictures: the layout's, else by the stage.
   static StageLayout::Period CurrentPeriod(const std::optional<StageLayout>& layout);
-  // The terrain picture of a ground, period and variant ("Terrain_Snow_War",
-  // "Terrain_Snow_War_3").
-  static std::string TerrainName(StageLayout::Ground ground, StageLayout::Period period, int variant);
 
   // Pieces of a battle scene that the tutorial's scene is built of too.
   // An object on the field layer at (x, y), or at local (x, y) under parent.

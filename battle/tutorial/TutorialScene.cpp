@@ -4,6 +4,7 @@
 
 #include "battle/scenes/BattleInterface.h"
 #include "battle/scenes/BattleSceneBuilder.h"
+#include "battle/scenes/StageLayout.h"
 #include "battle/templates/BattleLayers.h"
 #include "battle/templates/DrawOrder.h"
 #include "battle/templates/EffectTemplates.h"
@@ -82,9 +83,9 @@ void Ground() {
   engine::GameObject* ground = B::Make("Ground1", 0.0f, 0.0f);
   ground->SetLayer(BattleLayers::Effects);
   auto* sr = ground->AddComponent<engine::SpriteRenderer>();
-  sr->sprite = engine::SpriteSheet::Find(
-      engine::SpriteSheet::LoadAll(TerrainSheet),
-      BattleSceneBuilder::TerrainName(StageLayout::Ground::Ordinary, StageLayout::Period::War, 1));
+  sr->sprite =
+      engine::SpriteSheet::Find(engine::SpriteSheet::LoadAll(TerrainSheet),
+                                StageLayout::TerrainName(StageLayout::Ground::Ordinary, StageLayout::Period::War, 1));
   sr->sortingOrder = DrawOrder::Ground;
 }
 
