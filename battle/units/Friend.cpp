@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/control/GameMngCtrl.h"
+#include "battle/control/GameMngCtrlDG.h"
 #include "core/UserStaticData.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -33,15 +34,8 @@ void Friend::Start() {
 }
 
 bool Friend::DefenceMode() const {
-  // The defence controller is the only one whose friends the rules slow; it
-  // tells itself apart by its kind name, so that units need no header of it.
-  const GameMngCtrl* manager = gmc.Get();
-  if (manager == nullptr) return false;
-  if (manager->GetInstanceID() != defenceCheckedFor) {
-    defenceCheckedFor = manager->GetInstanceID();
-    defence = manager->ToString().find("(GameMngCtrlDG)") != std::string::npos;
-  }
-  return defence;
+  // The defence controller is the only one whose friends the rules slow.
+  return dynamic_cast<const GameMngCtrlDG*>(gmc.Get()) != nullptr;
 }
 
 void Friend::NewTarget() { enemyObj = gmc->GetEnemys(); }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 #include "battle/units/Tank.h"
@@ -39,8 +38,4 @@ class Friend : public Tank {
   bool DefenceMode() const;
   // A new target from the enemy list (throws on an empty list).
   void NewTarget();
-
-  // The answer of DefenceMode for the controller (by its instance id) it was last asked about.
-  mutable std::uint64_t defenceCheckedFor = 0;
-  mutable bool defence = false;
 };
