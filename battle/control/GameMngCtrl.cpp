@@ -1,6 +1,5 @@
 #include "battle/control/GameMngCtrl.h"
 
-#include <cmath>
 #include <exception>
 #include <stdexcept>
 #include <string>
@@ -10,7 +9,6 @@
 #include "core/InheritData.h"
 #include "core/MainSoundScript2.h"
 #include "core/UserStaticData.h"
-#include "data/PlacementTable.h"
 #include "data/StageDataManager.h"
 #include "data/StageEnemyDataManager.h"
 #include "engine/base/Color.h"
@@ -214,56 +212,44 @@ engine::GameObject* GameMngCtrl::CreateUnit(const std::map<int, engine::Template
   return unit;
 }
 
+bool GameMngCtrl::FirstVisit(std::vector<bool>& created, int subStage) {
+  if (subStage < 1 || subStage > static_cast<int>(created.size())) return false;
+  if (created[static_cast<std::size_t>(subStage - 1)]) return false;
+  created[static_cast<std::size_t>(subStage - 1)] = true;
+  return true;
+}
+
+void GameMngCtrl::ThrowOnBrokenUnit(const PlacementTable::UnitList& list, const std::string& owner) {
+  // A missing number key is where a short list normally ends; any other
+  // missing key is a unit written only in part.
+  if (list.missingKey.empty() || list.missingKey.find("_NUMBER_") != std::string::npos) return;
+  throw std::out_of_range(owner + ": key not found: " + list.missingKey);
+}
+
 void GameMngCtrl::GenerateStageEnemy(int subStage) {
-  if (subStage < 1 || subStage > static_cast<int>(EnemyCreate.size())) return;
-  if (EnemyCreate[static_cast<std::size_t>(subStage - 1)]) return;
-  EnemyCreate[static_cast<std::size_t>(subStage - 1)] = true;
+  if (!FirstVisit(EnemyCreate, subStage)) return;
   try {
-    const std::string suffix = std::to_string(subStage) + "_";
-    for (int i = 1; i <= UnitsPerSubMap; ++i) {
-      const std::string n = suffix + std::to_string(i);
-      // The tables end a short list where the next unit has no entries.
-      if (!StageEnemyDataManager::sDictionary.contains("TANK_NUMBER_" + n)) break;
-      const auto number = PlacementTable::ParseInt(StageEnemyDataManager::Get("TANK_NUMBER_" + n));
-      if (!number) break;
-      const auto x = PlacementTable::ParseFloat(StageEnemyDataManager::Get("TANK_POS_X_" + n));
-      if (!x) break;
-      const auto y = PlacementTable::ParseFloat(StageEnemyDataManager::Get("TANK_POS_Y_" + n));
-      if (!y) break;
-      const auto rotation = PlacementTable::ParseFloat(StageEnemyDataManager::Get("TANK_ROT_Z_" + n));
-      if (!rotation) break;
-      engine::GameObject* tank = CreateUnit(PanzerPrefabDic, *number, *x, *y, *rotation, "tank");
+    const PlacementTable::UnitList tanks = StageEnemyDataManager::Tanks(subStage);
+    for (const PlacementTable::Unit& unit : tanks.units) {
+      engine::GameObject* tank = CreateUnit(PanzerPrefabDic, unit.number, unit.x, unit.y, unit.rotation, "tank");
       tank->SetTag(SubMapTag("Enemy0", subStage));
       FindEnemys();
     }
+    ThrowOnBrokenUnit(tanks, "StageEnemyDataManager");
   } catch (const std::exception& e) {
     engine::Log::Write(e.what());
   }
 }
 
 void GameMngCtrl::GenerateStageVehicle(int subStage) {
-  if (subStage < 1 || subStage > static_cast<int>(VehicleCreate.size())) return;
-  if (VehicleCreate[static_cast<std::size_t>(subStage - 1)]) return;
-  VehicleCreate[static_cast<std::size_t>(subStage - 1)] = true;
+  if (!FirstVisit(VehicleCreate, subStage)) return;
   try {
-    const std::string suffix = std::to_string(subStage) + "_";
-    for (int i = 1; i <= UnitsPerSubMap; ++i) {
-      const std::string n = suffix + std::to_string(i);
-      // The tables end a short list where the next unit has no entries.
-      if (!StageEnemyDataManager::sDictionary.contains("VEHICLE_NUMBER_" + n)) break;
-      const auto number = PlacementTable::ParseInt(StageEnemyDataManager::Get("VEHICLE_NUMBER_" + n));
-      if (!number) break;
-      const auto x = PlacementTable::ParseFloat(StageEnemyDataManager::Get("VEHICLE_POS_X_" + n));
-      if (!x) break;
-      const auto y = PlacementTable::ParseFloat(StageEnemyDataManager::Get("VEHICLE_POS_Y_" + n));
-      if (!y) break;
-      const auto rotation = PlacementTable::ParseFloat(StageEnemyDataManager::Get("VEHICLE_ROT_Z_" + n));
-      if (!rotation) break;
-      engine::GameObject* vehicle = CreateUnit(VehiclePrefabDic, *number, *x, *y, *rotation, "vehicle");
+    for (const PlacementTable::Unit& unit : StageEnemyDataManager::Vehicles(subStage).units) {
+      engine::GameObject* vehicle = CreateUnit(VehiclePrefabDic, unit.number, unit.x, unit.y, unit.rotation, "vehicle");
       vehicle->SetTag(SubMapTag("Vehicle0", subStage));
     }
   } catch (const std::exception&) {
-    // The end of a vehicle list writes nothing.
+    // A vehicle that cannot be made writes nothing; the ones before it stay.
   }
 }
 

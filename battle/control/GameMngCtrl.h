@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/UserPanzerCustomData.h"
+#include "data/PlacementTable.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
@@ -176,6 +177,12 @@ class GameMngCtrl : public engine::Component {
   // Creates a unit from a table entry, or throws naming the missing key or name.
   static engine::GameObject* CreateUnit(const std::map<int, engine::Template>& table, int key, float x, float y,
                                         float rotation, const char* what);
+  // Marks a sub-map's units of one kind as created; false when they were
+  // already, or the sub-map is outside the stage.
+  static bool FirstVisit(std::vector<bool>& created, int subStage);
+  // Throws std::out_of_range naming the key when a placement list ended at a
+  // unit written only in part (owner names the table in the message).
+  static void ThrowOnBrokenUnit(const PlacementTable::UnitList& list, const std::string& owner);
   // The text label on a scene object; throws std::runtime_error when it is missing.
   static engine::Text* FindLabel(const std::string& name);
 

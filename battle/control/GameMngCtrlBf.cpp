@@ -6,7 +6,6 @@
 #include "battle/units/Friend.h"
 #include "core/InheritData.h"
 #include "core/UserStaticData.h"
-#include "data/PlacementTable.h"
 #include "data/StageEnemyDataManager.h"
 #include "data/StageFriendDataManager.h"
 #include "engine/base/Color.h"
@@ -82,29 +81,18 @@ void GameMngCtrlBf::RefuseBattle() {
 }
 
 void GameMngCtrlBf::GenerateStageFriend(int subStage) {
-  if (subStage < 1 || subStage > static_cast<int>(FriendCreate.size())) return;
-  if (FriendCreate[static_cast<std::size_t>(subStage - 1)]) return;
-  FriendCreate[static_cast<std::size_t>(subStage - 1)] = true;
+  if (!FirstVisit(FriendCreate, subStage)) return;
   try {
-    const std::string suffix = std::to_string(subStage) + "_";
-    for (int i = 1; i <= UnitsPerSubMap; ++i) {
-      const std::string n = suffix + std::to_string(i);
-      // A short list ends where the next friend has no entries.
-      if (!StageFriendDataManager::sDictionary.contains("TANK_NUMBER_" + n)) break;
-      const auto number = PlacementTable::ParseInt(StageFriendDataManager::Get("TANK_NUMBER_" + n));
-      if (!number) break;
-      const auto x = PlacementTable::ParseFloat(StageFriendDataManager::Get("TANK_POS_X_" + n));
-      if (!x) break;
-      const auto y = PlacementTable::ParseFloat(StageFriendDataManager::Get("TANK_POS_Y_" + n));
-      if (!y) break;
-      const auto rotation = PlacementTable::ParseFloat(StageFriendDataManager::Get("TANK_ROT_Z_" + n));
-      if (!rotation) break;
-      engine::GameObject* tank = CreateUnit(PanzerPrefabDic, *number + FriendKeyOffset, *x, *y, *rotation, "tank");
+    const PlacementTable::UnitList friends = StageFriendDataManager::Tanks(subStage);
+    for (const PlacementTable::Unit& unit : friends.units) {
+      engine::GameObject* tank =
+          CreateUnit(PanzerPrefabDic, unit.number + FriendKeyOffset, unit.x, unit.y, unit.rotation, "tank");
       tank->SetTag(SubMapTag("Friend0", subStage));
       // Friends fight with the catalogue's statistics.
       if (Friend* f = tank->GetComponent<Friend>()) f->CustomNum = UserStaticData::EmptySlot;
       FindPlayers();
     }
+    ThrowOnBrokenUnit(friends, "StageFriendDataManager");
   } catch (const std::exception& e) {
     engine::Log::Write(e.what());
   }

@@ -3,18 +3,13 @@
 #include <exception>
 #include <stdexcept>
 
+#include "battle/templates/BattleSounds.h"
 #include "battle/units/Tank.h"
 #include "battle/weapons/Bullet.h"
-#include "core/Sound.h"
-#include "core/UserStaticData.h"
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-
-namespace {
-constexpr int ExplosionClip = 3;
-}
 
 void AntitankMine::Start() {
   nextTime = engine::Time::time();
@@ -40,7 +35,7 @@ void AntitankMine::OnTriggerEnter2D(engine::Collider2D& other) {
     if (body != nullptr && body->GetComponent<Tank>() != nullptr && !entering->CompareTag("Armor")) return;
     if (!explosion_ || !BrokenObject) throw std::runtime_error("the mine lacks its explosion or its remains");
     exploded = true;
-    if (!UserStaticData::IsSeMute() && Sound::main) Sound::main->PlaySound(ExplosionClip);
+    BattleSounds::PlayEffect(BattleSounds::ExplosionClip);
     const engine::Vector3 at = GetTransform()->GetPosition();
     const float heading = GetTransform()->GetRotation();
     engine::Instantiate(explosion_, at, heading);

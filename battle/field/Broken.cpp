@@ -2,17 +2,12 @@
 
 #include <exception>
 
+#include "battle/templates/BattleSounds.h"
 #include "battle/weapons/Bullet.h"
 #include "core/InheritData.h"
-#include "core/Sound.h"
-#include "core/UserStaticData.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-
-namespace {
-constexpr int ExplosionClip = 3;
-}
 
 void Broken::OnTriggerEnter2D(engine::Collider2D& other) {
   try {
@@ -29,7 +24,7 @@ void Broken::OnTriggerEnter2D(engine::Collider2D& other) {
     const engine::Vector3 at = GetTransform()->GetPosition();
     const float heading = GetTransform()->GetRotation();
     if (IsExplosion) {
-      if (UserStaticData::SeMute == 0 && Sound::main) Sound::main->PlaySound(ExplosionClip);
+      BattleSounds::PlayEffect(BattleSounds::ExplosionClip);
       if (explosion_) engine::Instantiate(explosion_, at, heading);
     }
     if (BrokenObject) engine::Instantiate(BrokenObject, at, heading);

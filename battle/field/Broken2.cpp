@@ -2,16 +2,11 @@
 
 #include <exception>
 
+#include "battle/templates/BattleSounds.h"
 #include "battle/weapons/Bullet.h"
-#include "core/Sound.h"
-#include "core/UserStaticData.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-
-namespace {
-constexpr int ExplosionClip = 3;
-}
 
 void Broken2::OnTriggerEnter2D(engine::Collider2D& other) {
   try {
@@ -19,7 +14,7 @@ void Broken2::OnTriggerEnter2D(engine::Collider2D& other) {
     const engine::Vector3 at = GetTransform()->GetPosition();
     const float heading = GetTransform()->GetRotation();
     if (Bullet::IsShellTag(other.GetGameObject()->GetTag())) {
-      if (UserStaticData::SeMute == 0 && Sound::main) Sound::main->PlaySound(ExplosionClip);
+      BattleSounds::PlayEffect(BattleSounds::ExplosionClip);
       if (explosion_) engine::Instantiate(explosion_, at, heading);
       if (BrokenObject1) engine::Instantiate(BrokenObject1, at, heading);
     } else if (BrokenObject2) {

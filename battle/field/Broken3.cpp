@@ -2,16 +2,11 @@
 
 #include <exception>
 
+#include "battle/templates/BattleSounds.h"
 #include "battle/units/Tank.h"
-#include "core/Sound.h"
-#include "core/UserStaticData.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-
-namespace {
-constexpr int ExplosionClip = 3;
-}
 
 void Broken3::Start() {
   engine::Transform* up = GetTransform()->GetParent();
@@ -28,7 +23,7 @@ void Broken3::OnTriggerEnter2D(engine::Collider2D& other) {
     const engine::Vector3 at = vehicle->GetTransform()->GetPosition();
     const float heading = vehicle->GetTransform()->GetRotation();
     if (IsExplosion) {
-      if (UserStaticData::SeMute == 0 && Sound::main) Sound::main->PlaySound(ExplosionClip);
+      BattleSounds::PlayEffect(BattleSounds::ExplosionClip);
       if (explosion_) engine::Instantiate(explosion_, at, heading);
     }
     if (BrokenObject) engine::Instantiate(BrokenObject, at, heading);

@@ -54,17 +54,6 @@ constexpr float MusicVolume = 0.55f;
 float CentreY(int subMap) { return static_cast<float>(subMap - 1) * B::SubMapSpacing; }
 std::string N(int subMap) { return std::to_string(subMap); }
 
-engine::GameObject* Make(const std::string& name, float x, float y, engine::Transform* parent = nullptr) {
-  engine::GameObject* object = engine::GameObject::Create(name, parent);
-  if (parent != nullptr) {
-    object->GetTransform()->SetLocalPosition({x, y, 0.0f});
-  } else {
-    object->GetTransform()->SetPosition({x, y, 0.0f});
-  }
-  object->SetLayer(BattleLayers::Field);
-  return object;
-}
-
 engine::BoxCollider2D* Box(engine::GameObject* object, float w, float h, bool trigger) {
   auto* box = object->AddComponent<engine::BoxCollider2D>();
   box->SetSize({w, h});
@@ -72,31 +61,8 @@ engine::BoxCollider2D* Box(engine::GameObject* object, float w, float h, bool tr
   return box;
 }
 
-// A visible fence line across the sub-map, made of fence panels.
-void FencePanels(engine::GameObject* fence) {
-  const engine::SpritePtr panel = EffectTemplates::ObjectSprite("Fence");
-  const int count = static_cast<int>(2.0f * B::HalfWidth / FencePanel + 0.999f);
-  for (int i = 0; i < count; ++i) {
-    const float x = -B::HalfWidth + FencePanel * (static_cast<float>(i) + 0.5f);
-    engine::GameObject* piece = Make(fence->GetName() + "Panel", x, 0.0f, fence->GetTransform());
-    piece->SetLayer(BattleLayers::Effects);
-    auto* sr = piece->AddComponent<engine::SpriteRenderer>();
-    sr->sprite = panel;
-    sr->sortingOrder = DrawOrder::Fences;
-  }
-}
-
-void Camera() {
-  engine::GameObject* camera = Make("Main Camera", 0.0f, 0.0f);
-  camera->SetTag("MainCamera");
-  camera->GetTransform()->SetPosition({0.0f, 0.0f, -10.0f});
-  auto* c = camera->AddComponent<engine::Camera>();
-  c->orthographicSize = CameraHalfHeight;
-  c->backgroundColor = engine::Color::Black();
-}
-
 void GroundOf(int subMap, const engine::SpritePtr& terrain) {
-  engine::GameObject* ground = Make("Ground" + N(subMap), 0.0f, CentreY(subMap));
+  engine::GameObject* ground = B::Make("Ground" + N(subMap), 0.0f, CentreY(subMap));
   ground->SetLayer(BattleLayers::Effects);
   auto* sr = ground->AddComponent<engine::SpriteRenderer>();
   sr->sprite = terrain;
@@ -108,26 +74,26 @@ void GroundOf(int subMap, const engine::SpritePtr& terrain) {
 // the last), and the shell stop at its lower edge (all but the first).
 void Boundaries(int n, int subMaps, bool battlefield) {
   const float y = CentreY(n);
-  engine::GameObject* fence = Make("Fence" + N(n), 0.0f, y);
+  engine::GameObject* fence = B::Make("Fence" + N(n), 0.0f, y);
   for (const float side : {-1.0f, 1.0f}) {
-    engine::GameObject* wall = Make((side < 0 ? "LeftCover" : "RightCover") + N(n),
-                                    side * (B::HalfWidth + BarThickness * 0.5f), 0.0f, fence->GetTransform());
+    engine::GameObject* wall = B::Make((side < 0 ? "LeftCover" : "RightCover") + N(n),
+                                       side * (B::HalfWidth + BarThickness * 0.5f), 0.0f, fence->GetTransform());
     Box(wall, BarThickness, 2.0f * B::HalfHeight, false);
   }
-  engine::GameObject* bottom = Make("FenceBottom" + N(n), 0.0f, B::FenceBottomStartY, fence->GetTransform());
+  engine::GameObject* bottom = B::Make("FenceBottom" + N(n), 0.0f, B::FenceBottomStartY, fence->GetTransform());
   auto* body = bottom->AddComponent<engine::Rigidbody2D>();
   body->SetBodyType(engine::RigidbodyType2D::Kinematic);
   Box(bottom, 2.0f * B::HalfWidth, BarThickness, false);
   bottom->AddComponent<MoveFence>();
-  FencePanels(bottom);
+  B::FencePanels(bottom);
   // The bottom fence of a later sub-map rises when the battle arrives there.
   if (n > 1) bottom->SetActive(false);
 
   if (n < subMaps) {
-    engine::GameObject* top = Make("FenceTop" + N(n), 0.0f, y + B::FenceTopY);
+    engine::GameObject* top = B::Make("FenceTop" + N(n), 0.0f, y + B::FenceTopY);
     Box(top, 2.0f * B::HalfWidth, BarThickness, false);
-    FencePanels(top);
-    engine::GameObject* exit = Make("StageClearArea" + N(n), 0.0f, y + B::ExitY);
+    B::FencePanels(top);
+    engine::GameObject* exit = B::Make("StageClearArea" + N(n), 0.0f, y + B::ExitY);
     exit->SetTag("StageClearArea");
     Box(exit, 2.0f * B::HalfWidth, ExitDepth, true);
     if (battlefield) {
@@ -137,11 +103,11 @@ void Boundaries(int n, int subMaps, bool battlefield) {
     }
   }
   if (n > 1) {
-    engine::GameObject* guard = Make("BulletGard" + N(n), 0.0f, y - B::HalfHeight);
+    engine::GameObject* guard = B::Make("BulletGard" + N(n), 0.0f, y - B::HalfHeight);
     Box(guard, 2.0f * B::HalfWidth, GuardDepth, true);
   }
   // Where the squad gathers at the bottom of the sub-map: shells fly over it.
-  engine::GameObject* gard = Make("GardArea", 0.0f, y - 4.4f);
+  engine::GameObject* gard = B::Make("GardArea", 0.0f, y - 4.4f);
   Box(gard, 2.0f * B::HalfWidth, 1.0f, true);
 }
 
@@ -150,9 +116,9 @@ void Boundaries(int n, int subMaps, bool battlefield) {
 // edges, drive in across it. Beyond the places where they arrive the four
 // approach fences keep every tank near the map.
 void DefenceFences() {
-  engine::GameObject* edge = Make("Fence1", 0.0f, 0.0f);
+  engine::GameObject* edge = B::Make("Fence1", 0.0f, 0.0f);
   const auto edgeBar = [edge](const std::string& name, float x, float y, float w, float h) {
-    engine::GameObject* bar = Make(name, x, y, edge->GetTransform());
+    engine::GameObject* bar = B::Make(name, x, y, edge->GetTransform());
     bar->SetLayer(BattleLayers::SquadFence);
     Box(bar, w, h, false);
   };
@@ -165,13 +131,13 @@ void DefenceFences() {
 
   const float acrossW = 2.0f * B::ApproachHalfWidth + BarThickness;
   const float alongH = 2.0f * B::ApproachHalfHeight + BarThickness;
-  Box(Make("FenceTop1", 0.0f, B::ApproachHalfHeight), acrossW, BarThickness, false);
-  Box(Make("FenceBottom1", 0.0f, -B::ApproachHalfHeight), acrossW, BarThickness, false);
-  Box(Make("FenceLeft1", -B::ApproachHalfWidth, 0.0f), BarThickness, alongH, false);
-  Box(Make("FenceRight1", B::ApproachHalfWidth, 0.0f), BarThickness, alongH, false);
+  Box(B::Make("FenceTop1", 0.0f, B::ApproachHalfHeight), acrossW, BarThickness, false);
+  Box(B::Make("FenceBottom1", 0.0f, -B::ApproachHalfHeight), acrossW, BarThickness, false);
+  Box(B::Make("FenceLeft1", -B::ApproachHalfWidth, 0.0f), BarThickness, alongH, false);
+  Box(B::Make("FenceRight1", B::ApproachHalfWidth, 0.0f), BarThickness, alongH, false);
   // A second sub-map's fence, which a defence map does not have: the
   // controller switches it off at set-up, so the scene holds it empty.
-  Make("Fence2", 0.0f, B::SubMapSpacing);
+  B::Make("Fence2", 0.0f, B::SubMapSpacing);
 }
 
 // The play-area bound over every sub-map, or over a defence map and its approaches.
@@ -179,13 +145,13 @@ void PlayArea(int subMaps, bool defence) {
   const float top = defence ? B::ApproachHalfHeight + 1.0f : CentreY(subMaps) + B::HalfHeight + 1.0f;
   const float bottom = defence ? -B::ApproachHalfHeight - 1.0f : -B::HalfHeight - 1.0f;
   const float halfWidth = defence ? B::ApproachHalfWidth + 0.5f : B::HalfWidth + 0.5f;
-  engine::GameObject* area = Make("DestroyArea", 0.0f, (top + bottom) * 0.5f);
+  engine::GameObject* area = B::Make("DestroyArea", 0.0f, (top + bottom) * 0.5f);
   Box(area, 2.0f * halfWidth, top - bottom, true);
   area->AddComponent<DestroyArea>();
 }
 
 GameMngCtrl* Controller(Kind kind) {
-  engine::GameObject* manager = Make("GameManager", 0.0f, 0.0f);
+  engine::GameObject* manager = B::Make("GameManager", 0.0f, 0.0f);
   GameMngCtrl* gmc = nullptr;
   switch (kind) {
     case Kind::Battlefield:
@@ -212,7 +178,7 @@ GameMngCtrl* Controller(Kind kind) {
 void Sounds() {
   // Made after the controller, so that the music starts after the
   // controller's set-up has stopped whatever played.
-  engine::GameObject* music = Make("BattleMusic", 0.0f, 0.0f);
+  engine::GameObject* music = B::Make("BattleMusic", 0.0f, 0.0f);
   auto* source = music->AddComponent<engine::AudioSource>();
   source->SetClip(engine::AudioClip::Load(BattleSounds::BattleMusic));
   source->SetLoop(true);
@@ -220,14 +186,51 @@ void Sounds() {
   source->SetPlayOnAwake(!UserStaticData::IsBgmMute());
   music->AddComponent<MainSoundScript2>();
 
-  // The effect player of the whole run: a copy that finds one already kept removes itself.
+  B::BuildEffectPlayer();
+}
+
+}  // namespace
+
+engine::GameObject* BattleSceneBuilder::Make(const std::string& name, float x, float y, engine::Transform* parent) {
+  engine::GameObject* object = engine::GameObject::Create(name, parent);
+  if (parent != nullptr) {
+    object->GetTransform()->SetLocalPosition({x, y, 0.0f});
+  } else {
+    object->GetTransform()->SetPosition({x, y, 0.0f});
+  }
+  object->SetLayer(BattleLayers::Field);
+  return object;
+}
+
+void BattleSceneBuilder::FencePanels(engine::GameObject* fence) {
+  const engine::SpritePtr panel = EffectTemplates::ObjectSprite("Fence");
+  const int count = static_cast<int>(2.0f * HalfWidth / FencePanel + 0.999f);
+  for (int i = 0; i < count; ++i) {
+    const float x = -HalfWidth + FencePanel * (static_cast<float>(i) + 0.5f);
+    engine::GameObject* piece = Make(fence->GetName() + "Panel", x, 0.0f, fence->GetTransform());
+    piece->SetLayer(BattleLayers::Effects);
+    auto* sr = piece->AddComponent<engine::SpriteRenderer>();
+    sr->sprite = panel;
+    sr->sortingOrder = DrawOrder::Fences;
+  }
+}
+
+void BattleSceneBuilder::BuildCamera() {
+  engine::GameObject* camera = Make("Main Camera", 0.0f, 0.0f);
+  camera->SetTag("MainCamera");
+  camera->GetTransform()->SetPosition({0.0f, 0.0f, -10.0f});
+  auto* c = camera->AddComponent<engine::Camera>();
+  c->orthographicSize = CameraHalfHeight;
+  c->backgroundColor = engine::Color::Black();
+}
+
+void BattleSceneBuilder::BuildEffectPlayer() {
+  // A copy that finds the run's player already kept removes itself.
   engine::GameObject* effects = Make("Sound", 0.0f, 0.0f);
   effects->AddComponent<engine::AudioSource>();
   auto* sound = effects->AddComponent<Sound>();
   for (const char* clip : BattleSounds::EffectClips) sound->audios.push_back(engine::AudioClip::Load(clip));
 }
-
-}  // namespace
 
 StageLayout::Ground BattleSceneBuilder::CurrentGround() {
   if (InheritData::SnowStage) return Ground::Snow;
@@ -242,12 +245,6 @@ StageLayout::Period BattleSceneBuilder::CurrentPeriod(const std::optional<StageL
   return coldWar ? Period::ColdWar : Period::War;
 }
 
-std::string BattleSceneBuilder::TerrainName(Ground ground, Period period, int variant) {
-  std::string name = std::string("Terrain_") + StageLayout::GroundName(ground) + "_" + StageLayout::PeriodName(period);
-  if (variant > 1) name += "_" + std::to_string(variant);
-  return name;
-}
-
 void BattleSceneBuilder::Build(const std::string& sceneName) {
   if (InheritData::Stage != sceneName) BattleScenes::PrepareDirectStart(sceneName);
   const Kind kind = BattleScenes::KindOf(sceneName);
@@ -257,14 +254,14 @@ void BattleSceneBuilder::Build(const std::string& sceneName) {
   // A scene without its layout (a missing or damaged file, logged) is fought on bare ground.
   const std::optional<StageLayout> layout = StageLayout::Load(sceneName);
 
-  Camera();
+  BuildCamera();
   const Ground ground = CurrentGround();
   const Period period = CurrentPeriod(layout);
   const std::vector<engine::SpritePtr> terrain = engine::SpriteSheet::LoadAll(TerrainSheet);
   for (int n = 1; n <= subMaps; ++n) {
     const int variant = layout ? layout->TerrainVariant(n) : 1;
-    engine::SpritePtr picture = engine::SpriteSheet::Find(terrain, TerrainName(ground, period, variant));
-    if (!picture) picture = engine::SpriteSheet::Find(terrain, TerrainName(ground, period, 1));
+    engine::SpritePtr picture = engine::SpriteSheet::Find(terrain, StageLayout::TerrainName(ground, period, variant));
+    if (!picture) picture = engine::SpriteSheet::Find(terrain, StageLayout::TerrainName(ground, period, 1));
     GroundOf(n, picture);
   }
   if (layout) {

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "battle/scenes/StageLayout.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 
 // Builds one battle scene: the camera, the ground of the stage's period and
 // hazard, the field objects of its layout, the fences and areas of its
@@ -33,9 +35,16 @@ class BattleSceneBuilder {
   static StageLayout::Ground CurrentGround();
   // The period of the current stage's pictures: the layout's, else by the stage.
   static StageLayout::Period CurrentPeriod(const std::optional<StageLayout>& layout);
-  // The terrain picture of a ground, period and variant ("Terrain_Snow_War",
-  // "Terrain_Snow_War_3").
-  static std::string TerrainName(StageLayout::Ground ground, StageLayout::Period period, int variant);
+
+  // Pieces of a battle scene that the tutorial's scene is built of too.
+  // An object on the field layer at (x, y), or at local (x, y) under parent.
+  static engine::GameObject* Make(const std::string& name, float x, float y, engine::Transform* parent = nullptr);
+  // The camera "Main Camera" over sub-map 1, on a black background.
+  static void BuildCamera();
+  // The effect player "Sound" of the whole run.
+  static void BuildEffectPlayer();
+  // A visible fence line across a sub-map on a fence bar, made of fence pictures.
+  static void FencePanels(engine::GameObject* fence);
 
   // Measures of a sub-map, in world units.
   static constexpr int SubMaps = 3;

@@ -256,8 +256,11 @@ int StageLayout::TerrainVariant(int subMap) const {
 }
 
 std::string StageLayout::TerrainSprite(int subMap) const {
-  std::string name = std::string("Terrain_") + GroundName(ground_) + "_" + PeriodName(period_);
-  const int variant = TerrainVariant(subMap);
+  return TerrainName(ground_, period_, TerrainVariant(subMap));
+}
+
+std::string StageLayout::TerrainName(Ground ground, Period period, int variant) {
+  std::string name = std::string("Terrain_") + GroundName(ground) + "_" + PeriodName(period);
   if (variant > 1) name += "_" + std::to_string(variant);
   return name;
 }

@@ -84,6 +84,9 @@ class StageLayout {
   int TerrainVariant(int subMap) const;
   // Sprite name of the ground of sub-map n, such as "Terrain_Snow_War_3".
   std::string TerrainSprite(int subMap) const;
+  // The terrain picture of a ground, period and variant ("Terrain_Snow_War",
+  // "Terrain_Snow_War_3").
+  static std::string TerrainName(Ground ground, Period period, int variant);
 
   // Whether a unit of this radius can stand at (x, y): no object that a tank
   // can touch (every kind but the ground decoration) has its footprint within

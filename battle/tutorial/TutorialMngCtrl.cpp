@@ -6,13 +6,13 @@
 #include <stdexcept>
 
 #include "battle/hud/ShootBarCtrl.h"
+#include "battle/templates/BattleSounds.h"
 #include "battle/templates/UnitTemplates.h"
 #include "battle/tutorial/TutorialScene.h"
 #include "battle/tutorial/TutorialTarget.h"
 #include "battle/units/Enemy.h"
 #include "battle/units/Player.h"
 #include "core/InheritData.h"
-#include "core/Sound.h"
 #include "core/TextManager.h"
 #include "core/UserStaticData.h"
 #include "engine/base/Log.h"
@@ -30,9 +30,6 @@ namespace {
 using Task = TutorialLesson::Task;
 using Country = InheritData::CountryType;
 
-// Effect clips of the lesson: a button's click, a confirmed step.
-constexpr int ClickClip = 5;
-constexpr int ConfirmClip = 6;
 // The target: a medium tank of the first period among the country's enemies
 // (a T-34 facing the Germans, a Panzer IV facing the Allies).
 constexpr int GermanTargetKey = 204;
@@ -80,10 +77,6 @@ const TutorialLesson::Step& TutorialMngCtrl::CurrentStep() const {
 }
 
 int TutorialMngCtrl::StepCount() const { return static_cast<int>(TutorialLesson::Steps(Lesson).size()); }
-
-void TutorialMngCtrl::PlaySe(int clip) const {
-  if (!UserStaticData::IsSeMute() && Sound::main) Sound::main->PlaySound(clip);
-}
 
 void TutorialMngCtrl::Start() {
   Lesson = InheritData::StageNumber == TutorialLesson::Fire ? TutorialLesson::Fire : TutorialLesson::Move;
@@ -317,7 +310,7 @@ bool TutorialMngCtrl::TaskDone(Task task) {
 void TutorialMngCtrl::Confirm() {
   StepDone = true;
   nextStepAt = engine::Time::time() + ConfirmSeconds;
-  PlaySe(ConfirmClip);
+  BattleSounds::PlayEffect(BattleSounds::ConfirmClip);
   if (CheckIcon) CheckIcon->SetActive(true);
   if (Highlight) Highlight->SetActive(false);
   if (TutorialMarker* mark = Marker.Get(); mark != nullptr && mark->IsShown()) mark->Confirm();
@@ -469,7 +462,7 @@ void TutorialMngCtrl::RecordLessonDone() {
 
 void TutorialMngCtrl::NextButtonClick() {
   if (leaving || StepDone || !TutorialLesson::IsReadStep(CurrentStep().task)) return;
-  PlaySe(ClickClip);
+  BattleSounds::PlayEffect(BattleSounds::ClickClip);
   EnterStep(StepIndex + 1);
 }
 
@@ -482,7 +475,7 @@ void TutorialMngCtrl::BackButtonClick() { LeaveLesson(); }
 void TutorialMngCtrl::LeaveLesson() {
   if (leaving) return;
   leaving = true;
-  PlaySe(ClickClip);
+  BattleSounds::PlayEffect(BattleSounds::ClickClip);
   RestoreHandOver();
   if (engine::SceneManager::HasScene(MenuScene)) {
     engine::SceneManager::LoadScene(MenuScene);

@@ -122,7 +122,6 @@ class TutorialMngCtrl : public GameMngCtrl {
   void PlaceMarker(TutorialLesson::Task task);
   // The tank's position and hull heading; false without a tank.
   bool TankPose(engine::Vector3& position, float& heading) const;
-  void PlaySe(int clip) const;
 
   HandOver handOver;
   bool handOverRestored = false;

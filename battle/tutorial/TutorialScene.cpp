@@ -4,18 +4,14 @@
 
 #include "battle/scenes/BattleInterface.h"
 #include "battle/scenes/BattleSceneBuilder.h"
+#include "battle/scenes/StageLayout.h"
 #include "battle/templates/BattleLayers.h"
-#include "battle/templates/BattleSounds.h"
 #include "battle/templates/DrawOrder.h"
 #include "battle/templates/EffectTemplates.h"
 #include "battle/tutorial/TutorialMarker.h"
 #include "battle/tutorial/TutorialMngCtrl.h"
-#include "core/Sound.h"
 #include "core/TextManager.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/SpriteSheet.h"
 #include "engine/scene/SceneManager.h"
@@ -31,15 +27,13 @@ namespace {
 using engine::Color;
 using engine::UiFactory;
 using engine::UiRect;
+using B = BattleSceneBuilder;
 using S = TutorialScene;
 
 constexpr const char* TerrainSheet = "Battle/Terrain";
 constexpr const char* SkinSheet = "UI/Skin";
-// The camera shows the whole area: half of ten units above and below its centre.
-constexpr float CameraHalfHeight = 5.0f;
-// Walls and fences are thin bars; fence pictures are this wide.
+// Walls and fences are thin bars.
 constexpr float BarThickness = 0.1f;
-constexpr float FencePanel = 0.525f;
 // The lesson panel: under the battle's top bar (156 canvas pixels), across
 // the screen, well above the stick's area and the lock buttons.
 constexpr float CanvasWidth = 720.0f;
@@ -80,38 +74,18 @@ engine::SpritePtr Skin(const char* name) {
   return engine::SpriteSheet::Find(engine::SpriteSheet::LoadAll(SkinSheet), name);
 }
 
-engine::GameObject* Make(const std::string& name, float x, float y, engine::Transform* parent = nullptr) {
-  engine::GameObject* object = engine::GameObject::Create(name, parent);
-  if (parent != nullptr) {
-    object->GetTransform()->SetLocalPosition({x, y, 0.0f});
-  } else {
-    object->GetTransform()->SetPosition({x, y, 0.0f});
-  }
-  object->SetLayer(BattleLayers::Field);
-  return object;
-}
-
 void Wall(const std::string& name, float x, float y, float w, float h) {
-  auto* box = Make(name, x, y)->AddComponent<engine::BoxCollider2D>();
+  auto* box = B::Make(name, x, y)->AddComponent<engine::BoxCollider2D>();
   box->SetSize({w, h});
 }
 
-void Camera() {
-  engine::GameObject* camera = Make("Main Camera", 0.0f, 0.0f);
-  camera->SetTag("MainCamera");
-  camera->GetTransform()->SetPosition({0.0f, 0.0f, -10.0f});
-  auto* c = camera->AddComponent<engine::Camera>();
-  c->orthographicSize = CameraHalfHeight;
-  c->backgroundColor = Color::Black();
-}
-
 void Ground() {
-  engine::GameObject* ground = Make("Ground1", 0.0f, 0.0f);
+  engine::GameObject* ground = B::Make("Ground1", 0.0f, 0.0f);
   ground->SetLayer(BattleLayers::Effects);
   auto* sr = ground->AddComponent<engine::SpriteRenderer>();
-  sr->sprite = engine::SpriteSheet::Find(
-      engine::SpriteSheet::LoadAll(TerrainSheet),
-      BattleSceneBuilder::TerrainName(StageLayout::Ground::Ordinary, StageLayout::Period::War, 1));
+  sr->sprite =
+      engine::SpriteSheet::Find(engine::SpriteSheet::LoadAll(TerrainSheet),
+                                StageLayout::TerrainName(StageLayout::Ground::Ordinary, StageLayout::Period::War, 1));
   sr->sortingOrder = DrawOrder::Ground;
 }
 
@@ -125,31 +99,14 @@ void Walls() {
   Wall("FenceBottom1", 0.0f, -(S::HalfHeight + BarThickness * 0.5f), 2.0f * S::HalfWidth, BarThickness);
   Wall("LaneEnd", 0.0f, S::LaneEndY + BarThickness * 0.5f, 2.0f * S::HalfWidth, BarThickness);
 
-  engine::GameObject* top = Make("FenceTop1", 0.0f, S::FenceTopY);
+  engine::GameObject* top = B::Make("FenceTop1", 0.0f, S::FenceTopY);
   top->AddComponent<engine::BoxCollider2D>()->SetSize({2.0f * S::HalfWidth, BarThickness});
-  const engine::SpritePtr panel = EffectTemplates::ObjectSprite("Fence");
-  const int count = static_cast<int>(2.0f * S::HalfWidth / FencePanel + 0.999f);
-  for (int i = 0; i < count; ++i) {
-    const float x = -S::HalfWidth + FencePanel * (static_cast<float>(i) + 0.5f);
-    engine::GameObject* piece = Make("FenceTop1Panel", x, 0.0f, top->GetTransform());
-    piece->SetLayer(BattleLayers::Effects);
-    auto* sr = piece->AddComponent<engine::SpriteRenderer>();
-    sr->sprite = panel;
-    sr->sortingOrder = DrawOrder::Fences;
-  }
-}
-
-void EffectPlayer() {
-  // The effect player of the whole run: a copy that finds one already kept removes itself.
-  engine::GameObject* effects = Make("Sound", 0.0f, 0.0f);
-  effects->AddComponent<engine::AudioSource>();
-  auto* sound = effects->AddComponent<Sound>();
-  for (const char* clip : BattleSounds::EffectClips) sound->audios.push_back(engine::AudioClip::Load(clip));
+  B::FencePanels(top);
 }
 
 // A mark on the ground, hidden until the lesson shows it.
 TutorialMarker* Mark(const std::string& name, engine::SpritePtr sprite, float size, int order) {
-  engine::GameObject* object = Make(name, 0.0f, 0.0f);
+  engine::GameObject* object = B::Make(name, 0.0f, 0.0f);
   object->SetLayer(BattleLayers::Effects);
   auto* sr = object->AddComponent<engine::SpriteRenderer>();
   sr->sprite = sprite;
@@ -283,12 +240,12 @@ void TutorialScene::Register() { engine::SceneManager::RegisterScene(Name, Build
 void TutorialScene::Build() {
   BattleLayers::Apply();
   EffectTemplates::RegisterTankSound();
-  Camera();
+  B::BuildCamera();
   Ground();
   Walls();
-  engine::GameObject* manager = Make("GameManager", 0.0f, 0.0f);
+  engine::GameObject* manager = B::Make("GameManager", 0.0f, 0.0f);
   auto* gmc = manager->AddComponent<TutorialMngCtrl>();
-  EffectPlayer();
+  B::BuildEffectPlayer();
   engine::GameObject* canvas = BattleInterface::Build();
   LessonPanel(canvas, gmc);
   Highlight(canvas, gmc);

@@ -5,13 +5,10 @@
 #include "battle/control/GameMngCtrl.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "engine/base/Time.h"
 #include "engine/scene/Transform.h"
 
 namespace {
 
-// The behaviour clock decides when it reaches this.
-constexpr float DecisionAt = 100.0f;
 // Actions of a turreted tank: turn the hull, aim the turret, advance.
 constexpr int TurnHull = 0;
 constexpr int Aim = 1;
@@ -29,13 +26,6 @@ void Enemy::Start() {
   engine::Transform* mark = GetTransform()->Find("IconMarkSprite");
   lockonSprite = mark != nullptr ? mark->GetGameObject()->GetComponent<engine::SpriteRenderer>() : nullptr;
   engine::Log::Write("e tankSound=" + (tankSound ? tankSound->ToString() : std::string("null")));
-}
-
-bool Enemy::Decide() {
-  _behaviorTime += pData.BehaviorTime * engine::Time::deltaTime();
-  if (_behaviorTime < DecisionAt) return false;
-  _behaviorTime = 0.0f;
-  return true;
 }
 
 void Enemy::Update() {

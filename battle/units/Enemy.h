@@ -34,8 +34,4 @@ class Enemy : public Tank {
   void Start() override;
   void Update() override;
   std::string KindName() const override { return "Enemy"; }
-
- private:
-  // Advances the behaviour clock; true when a decision is due (the clock restarts).
-  bool Decide();
 };

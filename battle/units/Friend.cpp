@@ -4,15 +4,14 @@
 #include <string>
 
 #include "battle/control/GameMngCtrl.h"
+#include "battle/control/GameMngCtrlDG.h"
 #include "core/UserStaticData.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
-#include "engine/base/Time.h"
 #include "engine/scene/Transform.h"
 
 namespace {
 
-constexpr float DecisionAt = 100.0f;
 constexpr int TurnHull = 0;
 constexpr int Aim = 1;
 constexpr int Advance = 2;
@@ -34,23 +33,9 @@ void Friend::Start() {
   engine::Log::Write("f tankSound=" + (tankSound ? tankSound->ToString() : std::string("null")));
 }
 
-bool Friend::Decide() {
-  _behaviorTime += pData.BehaviorTime * engine::Time::deltaTime();
-  if (_behaviorTime < DecisionAt) return false;
-  _behaviorTime = 0.0f;
-  return true;
-}
-
 bool Friend::DefenceMode() const {
-  // The defence controller is the only one whose friends the rules slow; it
-  // tells itself apart by its kind name, so that units need no header of it.
-  const GameMngCtrl* manager = gmc.Get();
-  if (manager == nullptr) return false;
-  if (manager->GetInstanceID() != defenceCheckedFor) {
-    defenceCheckedFor = manager->GetInstanceID();
-    defence = manager->ToString().find("(GameMngCtrlDG)") != std::string::npos;
-  }
-  return defence;
+  // The defence controller is the only one whose friends the rules slow.
+  return dynamic_cast<const GameMngCtrlDG*>(gmc.Get()) != nullptr;
 }
 
 void Friend::NewTarget() { enemyObj = gmc->GetEnemys(); }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 #include "battle/units/Tank.h"
@@ -35,13 +34,8 @@ class Friend : public Tank {
   std::string KindName() const override { return "Friend"; }
 
  private:
-  bool Decide();
   // Whether the controller is the command-base defence one (its friends stop advancing).
   bool DefenceMode() const;
   // A new target from the enemy list (throws on an empty list).
   void NewTarget();
-
-  // The answer of DefenceMode for the controller (by its instance id) it was last asked about.
-  mutable std::uint64_t defenceCheckedFor = 0;
-  mutable bool defence = false;
 };

@@ -5,9 +5,6 @@
 
 #include "battle/control/GameMngCtrl.h"
 #include "battle/units/Enemy.h"
-#include "battle/weapons/Bullet.h"
-#include "core/Sound.h"
-#include "core/SoundEffect.h"
 #include "core/UserStaticData.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -18,8 +15,6 @@
 
 namespace {
 
-constexpr int EngineClip = 0;
-constexpr int FireClip = 0;
 // The stick drives at this speed level whatever the tank's top level.
 constexpr int StickSpeedLevel = 2;
 // Turning on the spot: degrees per second per unit of PivotTurnSpeed.
@@ -92,63 +87,35 @@ void Player::Controls() {
       v = stick->Vertical();
     }
   }
-  const bool right = h >= StickThreshold;
-  const bool left = h <= -StickThreshold;
-  if (v >= StickThreshold) {
-    goAhead = 1;
+  const bool forward = v >= StickThreshold;
+  const bool reverse = v <= -StickThreshold;
+  if (forward || reverse) {
+    goAhead = forward ? 1 : 2;
     spLvl = StickSpeedLevel;
     moveTankDestroyer = false;
-    if (right) {
-      RTBtn();
-    } else if (left) {
-      LTBtn();
-    } else {
-      turnFlag = false;
-    }
-  } else if (v <= -StickThreshold) {
-    goAhead = 2;
-    spLvl = StickSpeedLevel;
-    moveTankDestroyer = false;
-    // Steering is mirrored in reverse, as a driver backing up steers.
-    if (right) {
-      LTBtn();
-    } else if (left) {
-      RTBtn();
-    } else {
-      turnFlag = false;
-    }
   } else {
     goAhead = 0;
     spLvl = 0;
-    if (right) {
-      RTBtn();
-    } else if (left) {
-      LTBtn();
-    } else {
-      turnFlag = false;
-    }
+  }
+  // Steering is mirrored in reverse, as a driver backing up steers.
+  const bool right = h >= StickThreshold;
+  const bool left = h <= -StickThreshold;
+  if (reverse ? left : right) {
+    RTBtn();
+  } else if (reverse ? right : left) {
+    LTBtn();
+  } else {
+    turnFlag = false;
   }
 }
 
 void Player::EngineSoundStep() {
-  SoundEffect* sound = EngineSound();
-  if (sound == nullptr) return;
   if (goAhead != 0 || turnFlag) {
-    if (!sound->IsPlayng()) {
-      if (goAhead == 2) {
-        SetPitchBk();
-      } else {
-        SetPitchFw();
-      }
-      if (!UserStaticData::IsSeMute()) sound->PlaySound(EngineClip);
-    }
+    StartEngineSound(goAhead == 2);
   } else if (moveTankDestroyer) {
-    if (!sound->IsPlayng()) {
-      SetPitchFw();
-      if (!UserStaticData::IsSeMute()) sound->PlaySound(EngineClip);
-    }
-  } else if (sound->IsPlayng()) {
-    sound->StopSound();
+    StartEngineSound(false);
+  } else {
+    StopEngineSound();
   }
 }
 
@@ -263,20 +230,13 @@ void Player::LockingBtnL() {
 }
 
 void Player::GunFireBtn() {
-  if (!UserStaticData::IsSeMute() && Sound::main) Sound::main->PlaySound(FireClip);
-  MakeAtGun(smoke);
+  // On the move a shot may go wide: the miss shell instead of the aimed one.
   const engine::Template* shell = &bullet;
   if (goAhead != 0) {
     const int r = engine::Random::Range(0, AccuracyRollEnd);
     if (!(pData.ShootingAccuracy >= static_cast<float>(r))) shell = &hazuredama;
   }
-  if (engine::GameObject* made = MakeAtGun(*shell)) {
-    if (Bullet* b = made->GetComponent<Bullet>()) {
-      b->Damage = pData.Damage;
-      b->PenetratingPower = pData.PenetratingPower;
-    }
-  }
-  pData.NowBulletNum -= 1;
+  FireRound(*shell);
   if (playerBulletsNum) playerBulletsNum->text = std::to_string(pData.NowBulletNum);
 }
 

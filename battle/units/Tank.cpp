@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "battle/templates/BattleSounds.h"
 #include "battle/weapons/Bullet.h"
 #include "core/InheritData.h"
-#include "core/Sound.h"
 #include "core/SoundEffect.h"
 #include "core/UserStaticData.h"
 #include "data/PanzerDataManager.h"
@@ -15,9 +15,8 @@
 
 namespace {
 
-// The clip of the engine sound on a tank's SoundEffect, and of a shot on Sound.
+// The clip of the engine sound on a tank's SoundEffect.
 constexpr int EngineClip = 0;
-constexpr int FireClip = 0;
 // Catalogue speeds are small figures: this much of them is "standing still",
 // and ten times the rest is the distance of one second at one speed level.
 constexpr float SpeedOffset = 0.009f;
@@ -33,6 +32,8 @@ constexpr float FullLoad = 100.0f;
 constexpr float RadToDeg = 57.29578f;
 // Engine pitch = this / the speed driven, so a slower tank sounds higher.
 constexpr float PitchBase = 0.05f;
+// The behaviour clock decides when it reaches this.
+constexpr float DecisionAt = 100.0f;
 // Stage hazards slow an owned tank.
 constexpr float SnowFactor = 0.7f;
 constexpr float DesertFactor = 0.85f;
@@ -205,6 +206,18 @@ engine::GameObject* Tank::MakeAtGun(const engine::Template& what) const {
   return engine::Instantiate(what, t->GetPosition(), t->GetRotation());
 }
 
+void Tank::FireRound(const engine::Template& shell) {
+  BattleSounds::PlayEffect(BattleSounds::FireClip);
+  MakeAtGun(smoke);
+  if (engine::GameObject* made = MakeAtGun(shell)) {
+    if (Bullet* b = made->GetComponent<Bullet>()) {
+      b->Damage = pData.Damage;
+      b->PenetratingPower = pData.PenetratingPower;
+    }
+  }
+  pData.NowBulletNum -= 1;
+}
+
 void Tank::GunFireProc() {
   if (!shoot) return;
   // A tank that carries no rounds never fires (a count below zero would
@@ -215,15 +228,7 @@ void Tank::GunFireProc() {
     _loadTime = 0.0f;
     return;
   }
-  if (!UserStaticData::IsSeMute() && Sound::main) Sound::main->PlaySound(FireClip);
-  MakeAtGun(smoke);
-  if (engine::GameObject* shell = MakeAtGun(bullet)) {
-    if (Bullet* b = shell->GetComponent<Bullet>()) {
-      b->Damage = pData.Damage;
-      b->PenetratingPower = pData.PenetratingPower;
-    }
-  }
-  pData.NowBulletNum -= 1;
+  FireRound(bullet);
   if (pData.NowBulletNum == 0) reload = false;
   shoot = false;
   _loadTime = 0.0f;
@@ -257,4 +262,11 @@ void Tank::EnableChild(bool value) {
     engine::GameObject* child = t->GetChild(i)->GetGameObject();
     if (child->CompareTag("Armor")) child->SetActive(value);
   }
+}
+
+bool Tank::Decide() {
+  _behaviorTime += pData.BehaviorTime * engine::Time::deltaTime();
+  if (_behaviorTime < DecisionAt) return false;
+  _behaviorTime = 0.0f;
+  return true;
 }

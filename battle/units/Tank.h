@@ -107,4 +107,10 @@ class Tank : public engine::Component {
   void StopEngineSound();
   // Makes a template's instance at the gun, as the shot's smoke and shell.
   engine::GameObject* MakeAtGun(const engine::Template& what) const;
+  // One shot: its sound and smoke at the gun, the shell (carrying this
+  // tank's damage and penetration) and one round fewer.
+  void FireRound(const engine::Template& shell);
+  // Advances the behaviour clock of a computer-controlled tank; true when a
+  // decision is due (the clock restarts).
+  bool Decide();
 };

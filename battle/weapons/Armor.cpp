@@ -7,27 +7,20 @@
 #include <string>
 
 #include "battle/control/GameMngCtrl.h"
+#include "battle/templates/BattleSounds.h"
 #include "battle/units/Player.h"
 #include "battle/units/Tank.h"
 #include "battle/weapons/Bullet.h"
 #include "core/InheritData.h"
-#include "core/Sound.h"
-#include "core/UserStaticData.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Transform.h"
 
 namespace {
 
-constexpr int HitClip = 1;
-constexpr int DestroyedClip = 2;
 // Degrees to radians as the armour rule writes it.
 constexpr float DegToRad = 0.017453292f;
 
 bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
-
-void PlayEffect(int clip) {
-  if (!UserStaticData::IsSeMute() && Sound::main) Sound::main->PlaySound(clip);
-}
 
 }  // namespace
 
@@ -106,7 +99,7 @@ void Armor::Dispatch(engine::Collider2D& other) {
 }
 
 void Armor::Hit(engine::GameObject* shell, int power, int damage, Kill kill) {
-  PlayEffect(HitClip);
+  BattleSounds::PlayEffect(BattleSounds::HitClip);
   if (shell != nullptr) {
     Bullet* b = shell->GetComponent<Bullet>();
     if (b == nullptr) throw std::runtime_error("the shell " + shell->GetName() + " has no Bullet");
@@ -141,7 +134,7 @@ void Armor::KillTank(Kill kill) {
     if (player == nullptr)
       throw std::runtime_error(tank->GetGameObject()->GetName() + " is tagged Player but has no Player");
     player->FixeInfo();
-    PlayEffect(DestroyedClip);
+    BattleSounds::PlayEffect(BattleSounds::DestroyedClip);
     MakeHere(tank->explosion);
     InstantiateBrokenObject();
     if (manager != nullptr) manager->PlayerAlive = false;
@@ -152,7 +145,7 @@ void Armor::KillTank(Kill kill) {
     InheritData::DefeatCnt += 1;
     InheritData::DefeatPoint += tank->pData.Point;
   }
-  PlayEffect(DestroyedClip);
+  BattleSounds::PlayEffect(BattleSounds::DestroyedClip);
   MakeHere(tank->explosion);
   if (manager != nullptr) {
     if (kill == Kill::Friend) {

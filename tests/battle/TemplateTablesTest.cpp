@@ -266,6 +266,25 @@ TEST_F(TemplateTablesTest, ANameThatDoesNotResolveLeavesAnEmptyEntryThatFailsThe
   EXPECT_FLOAT_EQ(heading, 180.0f) << "the table's angle turns the unit";
 }
 
+TEST_F(TemplateTablesTest, AUnitWrittenInPartIsLoggedAndAShortListEndsQuietly) {
+  GameMngCtrl::PanzerPrefabDic = {{8, UnitTemplates::Tank("T-70M")}};
+  StageEnemyDataManager::sDictionary = {
+      {"TANK_NUMBER_1_1", "8"}, {"TANK_POS_X_1_1", "0"},  {"TANK_POS_Y_1_1", "1.5"}, {"TANK_ROT_Z_1_1", "180"},
+      {"TANK_NUMBER_1_2", "8"}, {"TANK_POS_X_1_2", "1"},  {"TANK_ROT_Z_1_2", "180"}, {"TANK_NUMBER_2_1", "8"},
+      {"TANK_POS_X_2_1", "0"},  {"TANK_POS_Y_2_1", "11"}, {"TANK_ROT_Z_2_1", "180"},
+  };
+  gmc->EnemyCreate.assign(3, false);
+  gmc->EnemyTag = "Enemy01";
+  engine::Log::Clear();
+  gmc->GenerateStageEnemy(1);
+  EXPECT_EQ(engine::GameObject::FindGameObjectsWithTag("Enemy01").size(), 1u) << "the whole unit before it stays";
+  EXPECT_TRUE(engine::Log::Contains("key not found: TANK_POS_Y_1_2"));
+  engine::Log::Clear();
+  gmc->GenerateStageEnemy(2);
+  EXPECT_EQ(engine::GameObject::FindGameObjectsWithTag("Enemy02").size(), 1u);
+  EXPECT_TRUE(engine::Log::Lines().empty()) << "a list that ends where the next number is missing is complete";
+}
+
 TEST(BattleSoundsTest, TheBattlesClipPathsAreTheGeneratorsOwn) {
   for (int i = 0; i < 9; ++i) EXPECT_STREQ(BattleSounds::EffectClips[i], sound_paths::kEffectClips[i]) << i;
   EXPECT_STREQ(BattleSounds::EngineLoop, sound_paths::kEngineLoop);
