@@ -28,15 +28,8 @@
 
 #include "battle/scenes/BattleScenes.h"
 #include "battle/tutorial/TutorialScene.h"
-#include "core/AdMobControl.h"
 #include "core/InheritData.h"
-#include "core/MainSoundScript.h"
-#include "core/MainSoundScript2.h"
-#include "core/Sound.h"
 #include "core/TextManager.h"
-#include "core/UserStaticData.h"
-#include "data/PanzerDataManager.h"
-#include "data/StageDataManager.h"
 #include "engine/host/Host.h"
 #include "engine/host/HostBootScene.h"
 #include "engine/host/Scenario.h"
@@ -48,6 +41,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "screens/common/ScreenScenes.h"
+#include "tests/support/GameReset.h"
 #include "tests/texts/LanguageTables.h"
 
 namespace {
@@ -63,17 +57,7 @@ constexpr float kLeastShrink = 0.75f;
 // Rounding of measured widths.
 constexpr float kPixelSlack = 1.0f;
 
-void ResetGame() {
-  UserStaticData::Reset();
-  TextManager::Reset();
-  InheritData::Reset();
-  PanzerDataManager::Reset();
-  StageDataManager::Reset();
-  Sound::Reset();
-  MainSoundScript::Reset();
-  MainSoundScript2::Reset();
-  AdMobControl::Reset();
-}
+using test_support::ResetGame;
 
 // The scenes as the program registers them.
 void RegisterScenes() {
