@@ -19,7 +19,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -41,6 +40,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "screens/common/ScreenScenes.h"
+#include "tests/support/BattleOutcomes.h"
 #include "tests/support/GameReset.h"
 #include "tests/texts/LanguageTables.h"
 
@@ -308,44 +308,13 @@ TEST_P(ScreenTextFitTest, ResultScreensFit) {
   struct Outcome {
     const char* name;
     const char* scene;
-    std::function<void()> handOver;
+    void (*handOver)();
   };
   const std::vector<Outcome> outcomes = {
-      {"won", "S0102Sub_CampaignResult",
-       [] {
-         InheritData::Mode = InheritData::ModeType::Campaign;
-         InheritData::StageNumber = 12;
-         InheritData::GameClear = true;
-         InheritData::ClearReward = 1100;
-         InheritData::DefeatCnt = 5;
-         InheritData::DefeatPoint = 1250;
-       }},
-      {"failed", "S0102Sub_CampaignResult",
-       [] {
-         InheritData::Mode = InheritData::ModeType::Campaign;
-         InheritData::StageNumber = 12;
-         InheritData::ClearReward = 1100;
-         InheritData::DefeatCnt = 2;
-         InheritData::DefeatPoint = 250;
-       }},
-      {"battlefield", "S0102Sub_CampaignResult",
-       [] {
-         InheritData::Mode = InheritData::ModeType::Battlefield;
-         InheritData::StageNumber = 3;
-         InheritData::GameClear = true;
-         InheritData::ClearReward = 1700;
-         InheritData::DefeatCnt = 31;
-         InheritData::DefeatPoint = 7400;
-         InheritData::ClearTime = 125;
-       }},
-      {"prize", "S0102Sub_CampaignPrize",
-       [] {
-         InheritData::Mode = InheritData::ModeType::Event1;
-         InheritData::StageNumber = 5;
-         InheritData::GameClear = true;
-         InheritData::Prize = true;
-         InheritData::PrizePanzerNumber = 11;
-       }},
+      {"won", "S0102Sub_CampaignResult", test_support::CampaignStageWon},
+      {"failed", "S0102Sub_CampaignResult", test_support::CampaignStageFailed},
+      {"battlefield", "S0102Sub_CampaignResult", test_support::BattlefieldWon},
+      {"prize", "S0102Sub_CampaignPrize", test_support::EventPrizeWon},
   };
   for (const Outcome& outcome : outcomes) {
     StartTitle();
