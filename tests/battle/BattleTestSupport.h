@@ -105,6 +105,22 @@ class BattleTest : public ::testing::Test {
     EffectTemplates::RegisterTankSound();
   }
 
+  // Owns tanks 1..owned of Germany's list.
+  static void Own(int owned) {
+    std::vector<UserPanzerCustomData> list;
+    for (int i = 0; i < owned; ++i) {
+      UserPanzerCustomData tank;
+      tank.PanzerNumber = i + 1;
+      list.push_back(tank);
+    }
+    UserStaticData::SetUserPanzerData(list);
+  }
+  // Owns tanks 1..owned of Germany's list and puts them in the squad slots.
+  static void Squad(const std::vector<int>& slots, int owned) {
+    Own(owned);
+    UserStaticData::SetCommandList(slots);
+  }
+
   // A controller that never starts ("GameManager" for the plates and the
   // units to find) and the effect player, for tests of single pieces.
   static GameMngCtrl* StandInController() {
