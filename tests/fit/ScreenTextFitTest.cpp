@@ -275,16 +275,20 @@ class ScreenTextFitTest : public ::testing::TestWithParam<Language> {
 
 TEST_P(ScreenTextFitTest, EveryWalkedScreenFits) {
   ASSERT_TRUE(engine::Font::Available()) << "no font to measure with";
-  for (const fs::path& walk : Walks()) {
+  const std::vector<fs::path> walks = Walks();
+  ASSERT_FALSE(walks.empty()) << "no walks found: nothing would be measured";
+  for (const fs::path& walk : walks) {
     SCOPED_TRACE(walk.filename().string());
     engine::ScenarioResult error;
     const std::optional<std::vector<engine::ScenarioStep>> steps = engine::Scenario::Parse(ReadFile(walk), error);
     ASSERT_TRUE(steps) << engine::Scenario::Describe(error);
     StartTitle();
+    int measured = 0;
     for (const engine::ScenarioStep& step : *steps) {
       if (step.command == "expect-text") continue;  // the walks expect English
       if (step.command == "screenshot") {
         Check(step.value);
+        ++measured;
         continue;
       }
       if (step.command == "click" && step.name.rfind("Item ", 0) == 0) {
@@ -300,6 +304,7 @@ TEST_P(ScreenTextFitTest, EveryWalkedScreenFits) {
       const engine::ScenarioResult result = engine::Scenario::Run(*host, {step});
       ASSERT_TRUE(result.passed) << engine::Scenario::Describe(result);
     }
+    EXPECT_GT(measured, 0) << "the walk takes no picture, so none of its screens is measured";
   }
 }
 
