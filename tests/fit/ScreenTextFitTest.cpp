@@ -226,9 +226,7 @@ std::string ReadFile(const fs::path& path) {
 class ScreenTextFitTest : public ::testing::TestWithParam<Language> {
  protected:
   void SetUp() override {
-    host = std::make_unique<engine::Host>();
-    ResetGame();
-    RegisterScenes();
+    FreshGame();
     if (const char* folder = std::getenv("TANKS_FIT_PICTURES")) pictures = folder;
   }
   void TearDown() override {
@@ -236,11 +234,16 @@ class ScreenTextFitTest : public ::testing::TestWithParam<Language> {
     ResetGame();
   }
 
-  // A fresh game in the language under test, started at its title.
-  void StartTitle() {
+  // A new host over a game at its start, with the program's scenes.
+  void FreshGame() {
     host = std::make_unique<engine::Host>();
     ResetGame();
     RegisterScenes();
+  }
+
+  // A fresh game in the language under test, started at its title.
+  void StartTitle() {
+    FreshGame();
     host->SetPref("Language", GetParam().code);
     ASSERT_TRUE(host->StartScene(ScreenScenes::FirstScene()));
   }
