@@ -19,6 +19,7 @@
 #include "data/StageEnemyDataManager.h"
 #include "data/StageFriendDataManager.h"
 #include "data/StagePlayArea.h"
+#include "engine/base/NumberFormat.h"
 #include "tests/data/StageTestTexts.h"
 
 namespace layouttest {
@@ -37,15 +38,11 @@ struct Scene {
   std::vector<PositionDataClass> starts;  // defence: the squad's start positions
 };
 
-inline std::string Padded(int n) {
-  std::string text = std::to_string(n);
-  return std::string(text.size() < 3 ? 3 - text.size() : 0, '0') + text;
-}
-
 inline std::string SceneNameOf(Mode mode, int stage) {
-  if (mode == Mode::Campaign) return "Stage" + Padded(stage);
-  if (mode == Mode::Battlefield) return "Battlefield" + Padded(stage);
-  return "EventStage" + Padded(stage);
+  const std::string number = engine::NumberFormat::Padded(stage, 3);
+  if (mode == Mode::Campaign) return "Stage" + number;
+  if (mode == Mode::Battlefield) return "Battlefield" + number;
+  return "EventStage" + number;
 }
 
 inline int ExpectedSubMaps(const Scene& scene) {

@@ -4,30 +4,22 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <cstdlib>
 #include <string>
 
-#include "tests/engine/PlatformTestFolder.h"
+#include "tests/engine/ProgramRun.h"
 
 namespace {
-
-const std::string kProgram = std::string(TANKS_BINARY_DIR) + "/tanks";
 
 class BattleProgram : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (std::system(("test -x '" + kProgram + "'").c_str()) != 0) GTEST_SKIP() << "tanks is not built";
+    if (!platform_test::ProgramBuilt()) GTEST_SKIP() << "tanks is not built";
   }
   // Runs the scene headless with a script; the exit code, with stderr in errors.
   int Run(const std::string& scene, const std::string& script, std::string& errors) {
     folder.Write("script.txt", script);
-    const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + kProgram +
-                                "' --headless --seed 1 --scene " + scene + " --script '" + folder.File("script.txt") +
-                                "' 2>'" + folder.File("stderr.txt") + "' >/dev/null";
-    const int status = std::system(command.c_str());
-    errors = folder.Read("stderr.txt");
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return platform_test::RunProgram(
+        "--headless --seed 1 --scene " + scene + " --script '" + folder.File("script.txt") + "'", folder, errors);
   }
   platform_test::TestFolder folder;
 };

@@ -19,15 +19,10 @@
 #include "battle/units/Enemy.h"
 #include "battle/units/Friend.h"
 #include "battle/units/Player.h"
-#include "core/InheritData.h"
-#include "core/MainSoundScript2.h"
 #include "core/Sound.h"
 #include "core/TextManager.h"
 #include "core/UserStaticData.h"
 #include "data/PanzerDataManager.h"
-#include "data/StageDataManager.h"
-#include "data/StageEnemyDataManager.h"
-#include "data/StageFriendDataManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -38,23 +33,12 @@
 #include "engine/host/HostBootScene.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "tests/support/GameReset.h"
 #include "tests/support/ProblemWatch.h"
 
 namespace battletest {
 
-// Every static class the battle reads, back at its start state.
-inline void ResetGame() {
-  InheritData::Reset();
-  UserStaticData::Reset();
-  TextManager::Reset();
-  PanzerDataManager::Reset();
-  StageDataManager::Reset();
-  StageEnemyDataManager::Reset();
-  StageFriendDataManager::Reset();
-  GameMngCtrl::Reset();
-  Sound::Reset();
-  MainSoundScript2::Reset();
-}
+using test_support::ResetGame;
 
 // Log lines that tell of a failure in a battle component.
 inline std::vector<std::string> FailureLines() {
@@ -119,6 +103,22 @@ class BattleTest : public ::testing::Test {
     PanzerDataManager::PanzerDataSet();
     BattleLayers::Apply();
     EffectTemplates::RegisterTankSound();
+  }
+
+  // Owns tanks 1..owned of Germany's list.
+  static void Own(int owned) {
+    std::vector<UserPanzerCustomData> list;
+    for (int i = 0; i < owned; ++i) {
+      UserPanzerCustomData tank;
+      tank.PanzerNumber = i + 1;
+      list.push_back(tank);
+    }
+    UserStaticData::SetUserPanzerData(list);
+  }
+  // Owns tanks 1..owned of Germany's list and puts them in the squad slots.
+  static void Squad(const std::vector<int>& slots, int owned) {
+    Own(owned);
+    UserStaticData::SetCommandList(slots);
   }
 
   // A controller that never starts ("GameManager" for the plates and the

@@ -35,13 +35,7 @@ class BattlefieldTest : public BattleTest {
   // Owns `owned` tanks of Germany's list (numbers 1, 2, ...) with every
   // squad slot filled, and hands over `chosen` as the battlefield's tank.
   static void Profile(int owned, int chosen) {
-    std::vector<UserPanzerCustomData> list;
-    for (int i = 0; i < owned; ++i) {
-      UserPanzerCustomData tank;
-      tank.PanzerNumber = i + 1;
-      list.push_back(tank);
-    }
-    UserStaticData::SetUserPanzerData(list);
+    Own(owned);
     if (owned >= 5) UserStaticData::SetCommandList({0, 1, 2, 3, 4});
     InheritData::CmdPanzer = chosen;
   }

@@ -104,7 +104,13 @@ TEST_F(ComputerUnitsTest, AnAdvanceIntoABuildingTurnsToAimAndTheNextDrawIsZeroOr
   host.StepFrame();
   EXPECT_EQ(tank->rnd, 1) << "blocked while advancing: it aims";
   // Its next decision draws 0 or 1 and clears the block; leaning on the building blocks it again.
-  for (int frame = 0; frame < 60 * 3 && tank->_behaviorTime > 1.0f; ++frame) host.StepFrame();
+  bool decided = false;
+  for (int frame = 0; frame < 60 * 3 && !decided; ++frame) {
+    const float sinceDecision = tank->_behaviorTime;
+    host.StepFrame();
+    decided = tank->_behaviorTime < sinceDecision;  // a decision starts the clock again
+  }
+  ASSERT_TRUE(decided) << "no decision came";
   EXPECT_LE(tank->rnd, 1);
   host.StepFrames(2);
   EXPECT_TRUE(tank->stopMove) << "still touching the same building";

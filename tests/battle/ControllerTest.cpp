@@ -29,17 +29,6 @@ class ControllerTest : public BattleTest {
     StartBattle(scene);
     gmc = Controller();
   }
-  // Owns tanks 1..count of Germany's list and puts them in the squad slots.
-  static void Squad(const std::vector<int>& slots, int owned) {
-    std::vector<UserPanzerCustomData> list;
-    for (int i = 0; i < owned; ++i) {
-      UserPanzerCustomData tank;
-      tank.PanzerNumber = i + 1;
-      list.push_back(tank);
-    }
-    UserStaticData::SetUserPanzerData(list);
-    UserStaticData::SetCommandList(slots);
-  }
   // Every enemy tank of the current sub-map destroyed, as the hit model does it.
   // (Shells kill in the contact phase, so the tank is gone before the
   // controller's next step sees the flag.)

@@ -34,17 +34,6 @@ class DefenceTest : public BattleTest {
     gmc = dynamic_cast<GameMngCtrlDG*>(Controller());
     ASSERT_NE(gmc, nullptr) << "a wave stage holds the defence controller";
   }
-  // Owns tanks 1..owned of Germany's list and puts them in the squad slots.
-  static void Squad(const std::vector<int>& slots, int owned) {
-    std::vector<UserPanzerCustomData> list;
-    for (int i = 0; i < owned; ++i) {
-      UserPanzerCustomData tank;
-      tank.PanzerNumber = i + 1;
-      list.push_back(tank);
-    }
-    UserStaticData::SetUserPanzerData(list);
-    UserStaticData::SetCommandList(slots);
-  }
   // The record of a stage in the list, to change before the battle starts.
   static StageData& Record(int stage) { return *StageDataManager::sDataList->at(static_cast<std::size_t>(stage - 1)); }
   // A tank of the stage's first wave (one the template table has).

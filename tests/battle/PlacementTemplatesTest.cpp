@@ -25,9 +25,7 @@ constexpr int MostSubMaps = 9;
 
 TEST_F(BattleTest, EveryTankAndVehicleOfEveryTableHasItsTemplateInEveryCountryThatLoadsIt) {
   PrepareProfile();
-  engine::GameObject* manager = engine::GameObject::Create("GameManager");
-  auto* gmc = manager->AddComponent<GameMngCtrl>();
-  gmc->SetEnabled(false);
+  GameMngCtrl* gmc = StandInController();
   gmc->VehiclePrefabDicSet();
   int units = 0;
   std::set<std::string> tables;

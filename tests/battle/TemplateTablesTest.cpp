@@ -31,9 +31,7 @@ class TemplateTablesTest : public BattleTest {
   void SetUp() override {
     BattleTest::SetUp();
     PrepareProfile();
-    engine::GameObject* manager = engine::GameObject::Create("GameManager");
-    gmc = manager->AddComponent<GameMngCtrl>();
-    gmc->SetEnabled(false);
+    gmc = StandInController();
   }
   // The table a battle of this country, mode and stage builds.
   std::map<int, std::string> Build(Country country, Mode mode, int stage) {

@@ -56,6 +56,23 @@ class TutorialTest : public BattleTest {
                                     UserStaticData::EmptySlot, UserStaticData::EmptySlot});
   }
 
+  // A new German player at the tutorial level, saved as the game saves a
+  // profile: the stored preferences, to compare with what a lesson leaves.
+  std::map<std::string, int> SaveNewProfile(int tutorialLevel) {
+    battletest::ResetGame();
+    engine::Prefs::DeleteAll();
+    host.SetPref("TutorialLevel", tutorialLevel);
+    host.SetPref("SelectCountry", 1);
+    Profile();
+    UserStaticData::SaveUserStaticData();
+    return SavedPrefs();
+  }
+  static std::map<std::string, int> SavedPrefs() {
+    std::map<std::string, int> prefs;
+    for (const auto& [key, value] : engine::Prefs::Entries()) prefs[key] = value;
+    return prefs;
+  }
+
   // The lesson's scene started as the tutorial menu starts it; its units set up.
   void Open(int lesson) {
     InheritData::StageNumber = lesson;
@@ -460,21 +477,12 @@ TEST_F(TutorialTest, FinishingALessonMovesAFirstTimePlayerOnAndChangesNothingEls
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.lesson) + " at level " + std::to_string(c.before));
-    battletest::ResetGame();
-    engine::Prefs::DeleteAll();
-    host.SetPref("TutorialLevel", c.before);
-    host.SetPref("SelectCountry", 1);
-    Profile();
-    UserStaticData::SaveUserStaticData();
-    std::map<std::string, int> saved;
-    for (const auto& [key, value] : engine::Prefs::Entries()) saved[key] = value;
+    std::map<std::string, int> saved = SaveNewProfile(c.before);
     Open(c.lesson);
     CompleteLesson();
     EXPECT_EQ(UserStaticData::GetTutorialLevel(), c.after);
-    std::map<std::string, int> now;
-    for (const auto& [key, value] : engine::Prefs::Entries()) now[key] = value;
     saved["TutorialLevel"] = c.after;
-    EXPECT_EQ(now, saved) << "points, levels, stages and tanks as they were";
+    EXPECT_EQ(SavedPrefs(), saved) << "points, levels, stages and tanks as they were";
   }
 }
 
@@ -517,14 +525,7 @@ TEST_F(TutorialTest, TheBackButtonLeavesALessonHalfWayWithNothingChanged) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.lesson) + " after " + std::to_string(c.stepsDone) + " steps");
-    battletest::ResetGame();
-    engine::Prefs::DeleteAll();
-    host.SetPref("TutorialLevel", c.level);
-    host.SetPref("SelectCountry", 1);
-    Profile();
-    UserStaticData::SaveUserStaticData();
-    std::map<std::string, int> saved;
-    for (const auto& [key, value] : engine::Prefs::Entries()) saved[key] = value;
+    const std::map<std::string, int> saved = SaveNewProfile(c.level);
     InheritData::DefeatCnt = 2;
     Open(c.lesson);
     for (int i = 0; i < c.stepsDone; ++i) {
@@ -538,9 +539,7 @@ TEST_F(TutorialTest, TheBackButtonLeavesALessonHalfWayWithNothingChanged) {
     host.StepFrame();
     EXPECT_EQ(host.ActiveScene(), TutorialMenuScene::Name);
     EXPECT_EQ(UserStaticData::GetTutorialLevel(), c.level);
-    std::map<std::string, int> now;
-    for (const auto& [key, value] : engine::Prefs::Entries()) now[key] = value;
-    EXPECT_EQ(now, saved);
+    EXPECT_EQ(SavedPrefs(), saved);
     EXPECT_EQ(InheritData::DefeatCnt, 2);
     EXPECT_EQ(host.ProblemCount(), 0);
   }

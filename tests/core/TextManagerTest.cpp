@@ -299,8 +299,6 @@ TEST_F(TextManagerInitTest, BrokenTableWithoutEnglishKeepsItsGoodLines) {
   EXPECT_TRUE(engine::Log::Contains("Text/french: line 2: empty line"));
 }
 
-}  // namespace
-
 // Loading a table also picks the glyph forms of its Chinese characters, so a
 // language change in the settings redraws them as its readers write them.
 TEST_F(TextManagerTest, LoadingATablePicksTheHanFormsOfItsLanguage) {
@@ -323,3 +321,5 @@ TEST_F(TextManagerTest, LoadingATablePicksTheHanFormsOfItsLanguage) {
   UserStaticData::Language = 0;
   TextManager::Init();
 }
+
+}  // namespace

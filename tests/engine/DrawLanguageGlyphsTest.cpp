@@ -34,12 +34,10 @@ TEST(DrawLanguageGlyphs, EveryLanguageTableIsCoveredByTheFonts) {
   if (tables == 0) GTEST_SKIP() << "no language tables in " << dir;
 }
 
-}  // namespace
-
 // The same Chinese character is written differently in Japan and in China:
 // a Chinese player must not read the Japanese forms, nor the other way round.
 TEST(DrawLanguageGlyphs, HanCharactersTakeTheFormsOfTheChosenLanguage) {
-  if (!engine::Font::Available()) GTEST_SKIP() << "no font installed";
+  ASSERT_TRUE(engine::Font::Available()) << "no font to draw with";
   const auto pixels = [](engine::Font::HanForm form) {
     engine::Font::SetHanForm(form);
     EXPECT_EQ(engine::Font::GetHanForm(), form);
@@ -54,3 +52,5 @@ TEST(DrawLanguageGlyphs, HanCharactersTakeTheFormsOfTheChosenLanguage) {
   EXPECT_NE(simplified, traditional);
   EXPECT_EQ(pixels(engine::Font::HanForm::Japanese), japanese) << "switching back gives the first forms again";
 }
+
+}  // namespace

@@ -6,26 +6,17 @@
 #include <cstdlib>
 #include <string>
 
-#include "tests/engine/PlatformTestFolder.h"
+#include "tests/engine/ProgramRun.h"
 
 namespace {
 
-const std::string kProgram = std::string(TANKS_BINARY_DIR) + "/tanks";
-
-// Run the program with arguments; the exit code, with stderr in errors.
-int RunProgram(const std::string& args, const platform_test::TestFolder& folder, std::string& errors) {
-  const std::string errFile = folder.File("stderr.txt");
-  const std::string command =
-      "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + kProgram + "' " + args + " 2>'" + errFile + "' >/dev/null";
-  const int status = std::system(command.c_str());
-  errors = folder.Read("stderr.txt");
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using platform_test::kProgram;
+using platform_test::RunProgram;
 
 class PlatformProgram : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (std::system(("test -x '" + kProgram + "'").c_str()) != 0) GTEST_SKIP() << "tanks is not built";
+    if (!platform_test::ProgramBuilt()) GTEST_SKIP() << "tanks is not built";
   }
   platform_test::TestFolder folder;
 };

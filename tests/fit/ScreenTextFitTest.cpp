@@ -19,7 +19,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -28,15 +27,8 @@
 
 #include "battle/scenes/BattleScenes.h"
 #include "battle/tutorial/TutorialScene.h"
-#include "core/AdMobControl.h"
 #include "core/InheritData.h"
-#include "core/MainSoundScript.h"
-#include "core/MainSoundScript2.h"
-#include "core/Sound.h"
 #include "core/TextManager.h"
-#include "core/UserStaticData.h"
-#include "data/PanzerDataManager.h"
-#include "data/StageDataManager.h"
 #include "engine/host/Host.h"
 #include "engine/host/HostBootScene.h"
 #include "engine/host/Scenario.h"
@@ -48,6 +40,8 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "screens/common/ScreenScenes.h"
+#include "tests/support/BattleOutcomes.h"
+#include "tests/support/GameReset.h"
 #include "tests/texts/LanguageTables.h"
 
 namespace {
@@ -63,17 +57,7 @@ constexpr float kLeastShrink = 0.75f;
 // Rounding of measured widths.
 constexpr float kPixelSlack = 1.0f;
 
-void ResetGame() {
-  UserStaticData::Reset();
-  TextManager::Reset();
-  InheritData::Reset();
-  PanzerDataManager::Reset();
-  StageDataManager::Reset();
-  Sound::Reset();
-  MainSoundScript::Reset();
-  MainSoundScript2::Reset();
-  AdMobControl::Reset();
-}
+using test_support::ResetGame;
 
 // The scenes as the program registers them.
 void RegisterScenes() {
@@ -242,9 +226,7 @@ std::string ReadFile(const fs::path& path) {
 class ScreenTextFitTest : public ::testing::TestWithParam<Language> {
  protected:
   void SetUp() override {
-    host = std::make_unique<engine::Host>();
-    ResetGame();
-    RegisterScenes();
+    FreshGame();
     if (const char* folder = std::getenv("TANKS_FIT_PICTURES")) pictures = folder;
   }
   void TearDown() override {
@@ -252,11 +234,16 @@ class ScreenTextFitTest : public ::testing::TestWithParam<Language> {
     ResetGame();
   }
 
-  // A fresh game in the language under test, started at its title.
-  void StartTitle() {
+  // A new host over a game at its start, with the program's scenes.
+  void FreshGame() {
     host = std::make_unique<engine::Host>();
     ResetGame();
     RegisterScenes();
+  }
+
+  // A fresh game in the language under test, started at its title.
+  void StartTitle() {
+    FreshGame();
     host->SetPref("Language", GetParam().code);
     ASSERT_TRUE(host->StartScene(ScreenScenes::FirstScene()));
   }
@@ -291,16 +278,20 @@ class ScreenTextFitTest : public ::testing::TestWithParam<Language> {
 
 TEST_P(ScreenTextFitTest, EveryWalkedScreenFits) {
   ASSERT_TRUE(engine::Font::Available()) << "no font to measure with";
-  for (const fs::path& walk : Walks()) {
+  const std::vector<fs::path> walks = Walks();
+  ASSERT_FALSE(walks.empty()) << "no walks found: nothing would be measured";
+  for (const fs::path& walk : walks) {
     SCOPED_TRACE(walk.filename().string());
     engine::ScenarioResult error;
     const std::optional<std::vector<engine::ScenarioStep>> steps = engine::Scenario::Parse(ReadFile(walk), error);
     ASSERT_TRUE(steps) << engine::Scenario::Describe(error);
     StartTitle();
+    int measured = 0;
     for (const engine::ScenarioStep& step : *steps) {
       if (step.command == "expect-text") continue;  // the walks expect English
       if (step.command == "screenshot") {
         Check(step.value);
+        ++measured;
         continue;
       }
       if (step.command == "click" && step.name.rfind("Item ", 0) == 0) {
@@ -316,6 +307,7 @@ TEST_P(ScreenTextFitTest, EveryWalkedScreenFits) {
       const engine::ScenarioResult result = engine::Scenario::Run(*host, {step});
       ASSERT_TRUE(result.passed) << engine::Scenario::Describe(result);
     }
+    EXPECT_GT(measured, 0) << "the walk takes no picture, so none of its screens is measured";
   }
 }
 
@@ -324,44 +316,13 @@ TEST_P(ScreenTextFitTest, ResultScreensFit) {
   struct Outcome {
     const char* name;
     const char* scene;
-    std::function<void()> handOver;
+    void (*handOver)();
   };
   const std::vector<Outcome> outcomes = {
-      {"won", "S0102Sub_CampaignResult",
-       [] {
-         InheritData::Mode = InheritData::ModeType::Campaign;
-         InheritData::StageNumber = 12;
-         InheritData::GameClear = true;
-         InheritData::ClearReward = 1100;
-         InheritData::DefeatCnt = 5;
-         InheritData::DefeatPoint = 1250;
-       }},
-      {"failed", "S0102Sub_CampaignResult",
-       [] {
-         InheritData::Mode = InheritData::ModeType::Campaign;
-         InheritData::StageNumber = 12;
-         InheritData::ClearReward = 1100;
-         InheritData::DefeatCnt = 2;
-         InheritData::DefeatPoint = 250;
-       }},
-      {"battlefield", "S0102Sub_CampaignResult",
-       [] {
-         InheritData::Mode = InheritData::ModeType::Battlefield;
-         InheritData::StageNumber = 3;
-         InheritData::GameClear = true;
-         InheritData::ClearReward = 1700;
-         InheritData::DefeatCnt = 31;
-         InheritData::DefeatPoint = 7400;
-         InheritData::ClearTime = 125;
-       }},
-      {"prize", "S0102Sub_CampaignPrize",
-       [] {
-         InheritData::Mode = InheritData::ModeType::Event1;
-         InheritData::StageNumber = 5;
-         InheritData::GameClear = true;
-         InheritData::Prize = true;
-         InheritData::PrizePanzerNumber = 11;
-       }},
+      {"won", "S0102Sub_CampaignResult", test_support::CampaignStageWon},
+      {"failed", "S0102Sub_CampaignResult", test_support::CampaignStageFailed},
+      {"battlefield", "S0102Sub_CampaignResult", test_support::BattlefieldWon},
+      {"prize", "S0102Sub_CampaignPrize", test_support::EventPrizeWon},
   };
   for (const Outcome& outcome : outcomes) {
     StartTitle();

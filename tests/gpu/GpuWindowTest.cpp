@@ -3,26 +3,17 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
-#include "tests/engine/PlatformTestFolder.h"
+#include "tests/engine/ProgramRun.h"
 
 namespace {
 
-const std::string kProgram = std::string(TANKS_BINARY_DIR) + "/tanks";
-
-// Runs the program windowed for a few frames; its exit code, with stderr in `errors`.
+// Runs the program windowed (in the display it was given) for a few frames;
+// its exit code, with stderr in `errors`.
 int RunWindowed(const std::string& args, const platform_test::TestFolder& folder, std::string& errors) {
-  const std::string command = "SDL_AUDIODRIVER=dummy '" + kProgram + "' --frames 30 --data-dir '" +
-                              folder.File("data") + "' " + args + " 2>'" + folder.File("stderr.txt") + "' >/dev/null";
-  const int status = std::system(command.c_str());
-  errors = folder.Read("stderr.txt");
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return platform_test::RunProgram("--frames 30 --data-dir '" + folder.File("data") + "' " + args, folder, errors,
+                                   "SDL_AUDIODRIVER=dummy");
 }
 
 TEST(GpuWindow, TheWindowDrawsOnTheGraphicsCardUnlessToldOtherwise) {

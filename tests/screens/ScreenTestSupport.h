@@ -10,20 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "core/AdMobControl.h"
-#include "core/InheritData.h"
-#include "core/MainSoundScript.h"
-#include "core/MainSoundScript2.h"
-#include "core/Sound.h"
-#include "core/TextManager.h"
-#include "core/UserStaticData.h"
-#include "data/PanzerDataManager.h"
-#include "data/StageDataManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/host/Host.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "screens/common/ScreenScenes.h"
+#include "tests/support/GameReset.h"
 
 namespace screens_test {
 
@@ -50,17 +42,7 @@ class ScreenTest : public ::testing::Test {
     ResetGame();
   }
 
-  static void ResetGame() {
-    UserStaticData::Reset();
-    TextManager::Reset();
-    InheritData::Reset();
-    PanzerDataManager::Reset();
-    StageDataManager::Reset();
-    Sound::Reset();
-    MainSoundScript::Reset();
-    MainSoundScript2::Reset();
-    AdMobControl::Reset();
-  }
+  static void ResetGame() { test_support::ResetGame(); }
 
   // Starts a screen as `tanks --scene NAME` does, and runs its first frame.
   void StartDirect(const std::string& scene) {

@@ -20,14 +20,9 @@
 #include "battle/units/Player.h"
 #include "battle/units/Tank.h"
 #include "core/InheritData.h"
-#include "core/MainSoundScript2.h"
-#include "core/Sound.h"
-#include "core/TextManager.h"
 #include "core/UserStaticData.h"
 #include "data/PanzerDataManager.h"
 #include "data/StageDataManager.h"
-#include "data/StageEnemyDataManager.h"
-#include "data/StageFriendDataManager.h"
 #include "engine/base/Log.h"
 #include "engine/host/Host.h"
 #include "engine/host/HostBootScene.h"
@@ -36,6 +31,7 @@
 #include "engine/scene/Transform.h"
 #include "screens/common/CommandLayout.h"
 #include "screens/event/DispEventManager.h"
+#include "tests/support/GameReset.h"
 #include "tools/battleaudit/AuditPlayer.h"
 
 namespace {
@@ -85,19 +81,7 @@ struct Outcome {
 
 const char* CountryName(CountryType c) { return InheritData::CountryTypeName(c); }
 
-// Every static class the battle reads, back at its start state.
-void ResetGame() {
-  InheritData::Reset();
-  UserStaticData::Reset();
-  TextManager::Reset();
-  PanzerDataManager::Reset();
-  StageDataManager::Reset();
-  StageEnemyDataManager::Reset();
-  StageFriendDataManager::Reset();
-  GameMngCtrl::Reset();
-  Sound::Reset();
-  MainSoundScript2::Reset();
-}
+using test_support::ResetGame;
 
 // The squad: the shop's best tank at the level (the dearest on offer, a
 // tank or a tank destroyer, within the stage's weight limit), five times;

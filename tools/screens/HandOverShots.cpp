@@ -9,13 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "core/InheritData.h"
 #include "engine/host/Host.h"
 #include "screens/common/ScreenScenes.h"
+#include "tests/support/BattleOutcomes.h"
 
 namespace {
-
-using ModeType = InheritData::ModeType;
 
 struct Shot {
   const char* file;
@@ -33,19 +31,6 @@ const std::vector<std::pair<const char*, int>> kGermany = {
     {"TechnologyLevelGermany", 21}, {"PointGermany", -999}, {"PointGermanySv", 24500},
 };
 
-// Germany's twelfth campaign stage as the battle leaves it: won or lost,
-// with the tanks destroyed and the points they gave.
-std::function<void()> CampaignStage12(bool cleared, int defeats, int points) {
-  return [=] {
-    InheritData::Mode = ModeType::Campaign;
-    InheritData::StageNumber = 12;
-    InheritData::GameClear = cleared;
-    InheritData::ClearReward = 1100;
-    InheritData::DefeatCnt = defeats;
-    InheritData::DefeatPoint = points;
-  };
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -57,32 +42,18 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(outDir);
 
   const std::vector<Shot> shots = {
-      {"S0102Sub_CampaignResult-won.png", "S0102Sub_CampaignResult", kGermany, CampaignStage12(true, 5, 1250), 4.0f},
+      {"S0102Sub_CampaignResult-won.png", "S0102Sub_CampaignResult", kGermany, test_support::CampaignStageWon, 4.0f},
       // The same lost battle while the result still loads, and once it is shown.
-      {"S0102Sub_CampaignResult-loading.png", "S0102Sub_CampaignResult", kGermany, CampaignStage12(false, 2, 250),
+      {"S0102Sub_CampaignResult-loading.png", "S0102Sub_CampaignResult", kGermany, test_support::CampaignStageFailed,
        1.0f},
-      {"S0102Sub_CampaignResult-failed.png", "S0102Sub_CampaignResult", kGermany, CampaignStage12(false, 2, 250), 4.0f},
-      {"S0102Sub_CampaignResult-battlefield.png", "S0102Sub_CampaignResult", kGermany,
-       [] {
-         InheritData::Mode = ModeType::Battlefield;
-         InheritData::StageNumber = 3;
-         InheritData::GameClear = true;
-         InheritData::ClearReward = 1700;
-         InheritData::DefeatCnt = 31;
-         InheritData::DefeatPoint = 7400;
-         InheritData::ClearTime = 125;
-       },
+      {"S0102Sub_CampaignResult-failed.png", "S0102Sub_CampaignResult", kGermany, test_support::CampaignStageFailed,
+       4.0f},
+      {"S0102Sub_CampaignResult-battlefield.png", "S0102Sub_CampaignResult", kGermany, test_support::BattlefieldWon,
        4.0f},
       {"S0102Sub_CampaignPrize.png",
        "S0102Sub_CampaignPrize",
        {{"SelectCountry", 1}, {"UseCountryType", 0}, {"TutorialLevel", 5}, {"TechnologyLevelGermany", 95}},
-       [] {
-         InheritData::Mode = ModeType::Event1;
-         InheritData::StageNumber = 5;
-         InheritData::GameClear = true;
-         InheritData::Prize = true;
-         InheritData::PrizePanzerNumber = 11;
-       },
+       test_support::EventPrizeWon,
        1.0f},
   };
   int failed = 0;
